@@ -1,0 +1,7 @@
+// Pictures for a build without the picture generator: every entry empty.
+#include "common/pictures.h"
+
+namespace quiz {
+PictureBytes chapterPicture(PictureWindow, int) { return {}; }
+PictureBytes noticePicture() { return {}; }
+}  // namespace quiz
