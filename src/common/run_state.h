@@ -43,11 +43,18 @@ struct RunState {
     std::array<std::int16_t, MaxBankQuestions + 1> quizOrder{};
     std::int16_t drawnQuestion = 0;
 
-    // The question on screen.
+    // The question on screen (left by the question page for the answer
+    // keys, the notice and the help page).
     std::int16_t questionNumber = 0;
     std::int16_t choiceCount = 0;
-    std::int16_t correctChoice = 0;
+    std::int16_t correctChoice = 0;  // display position, 1 is A
+    std::array<std::int16_t, 6> choiceOrder{};  // display position -> stored choice, 1..5
+    std::array<std::string, 6> choiceText{};    // stored choice texts 1..5
     float quizScore = 0.0f;
+
+    // Page-drawing state shared by the three page draws.
+    std::int16_t lineIndex = 0;
+    std::array<std::int16_t, 11> pictureNumbers{};
 
     // Run statistics, never reset while the program runs.  The trial count
     // is wider than the 16 bits of old so that it cannot overflow.
