@@ -1,14 +1,29 @@
-// Chapter 09 profile (placeholder until the real values are entered).
-#include "common/profile.h"
+// Chapter 09: Harmonic Oscillations.
+#include "chapters/profile_builder.h"
 
 namespace quiz {
+
 const ChapterProfile& chapterProfile09() {
+    using namespace chapters;
     static const ChapterProfile profile = [] {
-        ChapterProfile p;
-        p.number = 9;
-        p.chapterNumber = "09";
+        ChapterProfile p = chapterBase(9, "Harmonic Oscillations");
+        p.topicNames = topicList({" Restoring Force", " Oscillations", " Simple Harmonic Motion",
+                                  " Circular Motion Reference", " Position/Speed/accel.", " Elastic Energy",
+                                  " Mass/Spring Oscillations", " Simple Pendulum",
+                                  " Physical/Torsion Pendulum"});
+        p.bankSize = 151;
+        p.questionImageMax = 26;
+        p.helpImageMax = 18;
+        p.conceptPageCount = 13;
+        p.conceptImageMax = 12;
+        p.reportFamilyLine = "    Torvale";
+        p.reportTitleLine = "Harmonic Oscillations";
+        p.questionPictures = pictureSet(PictureWindow::Question, 26, {0});
+        p.helpPictures = pictureSet(PictureWindow::Help, 18, {0});
+        p.conceptPictures = pictureSet(PictureWindow::Concept, 12, {0});
         return p;
     }();
     return profile;
 }
+
 }  // namespace quiz
