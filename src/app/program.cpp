@@ -1,5 +1,49 @@
 #include "app/program.h"
 
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "app/app.h"
+#include "platform/fonts.h"
+#include "platform/services.h"
+
 namespace quiz {
-int runChapterProgram(const ChapterProfile&, int, char**) { return 0; }
+
+bool haveDisplay() {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform && *platform) return true;
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+int runChapterProgram(const ChapterProfile& profile, int argc, char** argv) {
+    if (!haveDisplay()) {
+        std::fprintf(stderr,
+                     "No display found: start this program on a desktop, or under a virtual one "
+                     "(for example: xvfb-run -a %s).\n",
+                     argc > 0 ? argv[0] : "chapter");
+        return 1;
+    }
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QString::fromStdString("chapter" + profile.chapterNumber));
+    QApplication::setApplicationDisplayName(QString::fromStdString("chapter" + profile.chapterNumber));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    auto clipboard = makeQtClipboard();
+    auto messages = makeQtMessageBox();
+    auto timers = makeQtTimerFactory();
+    auto control = makeQtProgramControl();
+    auto random = makeClockRandom();
+    auto clock = makeSystemClock();
+    QtFontMetrics metrics;
+    App app(profile, AppServices{*messages, *clipboard, *timers, *control, *random, *clock, metrics});
+    if (!app.start()) return control->status();
+    const int status = QApplication::exec();
+    return control->ended() ? control->status() : status;
+}
+
 }  // namespace quiz

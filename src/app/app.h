@@ -1,0 +1,52 @@
+// One run of a chapter program: the run state, the services and the window
+// objects, which live from start-up to the end.
+#pragma once
+
+#include <memory>
+
+#include "common/run_state.h"
+#include "common/services.h"
+#include "platform/form.h"
+#include "render/surface.h"
+
+namespace quiz {
+
+class FrmPick;
+class FrmMenu2;
+class FrmQuestion;
+class frmAnswer;
+class frmHelp;
+class FrmStats;
+class frmConcept;
+
+struct AppServices {
+    MessageBox& messages;
+    Clipboard& clipboard;
+    TimerFactory& timers;
+    ProgramControl& control;
+    Random& random;
+    Clock& clock;
+    const FontMetrics& metrics;
+};
+
+class App {
+public:
+    App(const ChapterProfile& profile, const AppServices& services);
+    ~App();
+
+    RunState run;
+    AppServices services;
+    HandlerRunner handlers;
+    Platform platform;
+
+    std::unique_ptr<FrmPick> pick;
+    std::unique_ptr<FrmMenu2> menu;
+    std::unique_ptr<FrmQuestion> question;
+    std::unique_ptr<frmConcept> concept;
+
+    // Start-up: loads the topic window (its load reads the launch text) and
+    // shows it.  Returns false when the program ended during start-up.
+    bool start();
+};
+
+}  // namespace quiz

@@ -1,0 +1,164 @@
+#include "platform/controls.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+#include <cmath>
+
+#include "common/errors.h"
+#include "platform/form.h"
+#include "platform/metafile.h"
+
+namespace quiz {
+namespace {
+
+void setTextColor(QWidget* w, QColor c) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, c);
+    pal.setColor(QPalette::ButtonText, c);
+    pal.setColor(QPalette::Text, c);
+    w->setPalette(pal);
+}
+
+}  // namespace
+
+Panel3D::Panel3D(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);  // captions are never markup
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(2);
+    setAlignment(Qt::AlignCenter);
+    setWordWrap(true);
+    setAutoFillBackground(false);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+}
+
+void Panel3D::setCaption(const std::string& text) {
+    caption_ = text;
+    setText(QString::fromStdString(text));
+}
+
+void Panel3D::setForeColor(QColor c) { setTextColor(this, c); }
+
+Command3D::Command3D(QWidget* parent, const std::string& caption) : QPushButton(parent) {
+    setText(QString::fromStdString(caption));
+    setAutoDefault(false);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void Command3D::setForeColor(QColor c) { setTextColor(this, c); }
+
+void Command3D::keyPressEvent(QKeyEvent* e) {
+    // Space and Enter press the button; other keys are key presses.
+    const bool clickKey = e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    const int code = keyCharCode(e);
+    if (!clickKey && code != 0 && onKeyPress) {
+        onKeyPress(code);
+        e->accept();
+        return;
+    }
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        e->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
+}
+
+Check3D::Check3D(QWidget* parent) : QCheckBox(parent) {
+    setText(QStringLiteral(" "));
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+Frame3D::Frame3D(QWidget* parent, const std::string& caption) : QGroupBox(parent) {
+    setTitle(QString::fromStdString(caption));
+    setFlat(false);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Frame3D::setForeColor(QColor c) { setTextColor(this, c); }
+
+AnswerBox::AnswerBox(QWidget* parent) : QLineEdit(parent) { setFocusPolicy(Qt::StrongFocus); }
+
+void AnswerBox::keyPressEvent(QKeyEvent* e) {
+    const int code = keyCharCode(e);
+    if (code != 0 && onKeyPress) onKeyPress(code);
+    QLineEdit::keyPressEvent(e);  // the box then takes the key as typing
+}
+
+int keyCharCode(const QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return 13;
+    if (e->key() == Qt::Key_Escape) return 27;
+    if (e->key() == Qt::Key_Backspace) return 8;
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return 0;
+    const QString t = e->text();
+    if (t.size() != 1) return 0;
+    const char16_t c = t.at(0).unicode();
+    return c < 256 ? static_cast<int>(c) : 0;
+}
+
+PictureControl::PictureControl(QWidget* parent, PictureBytes bytes) : QWidget(parent) {
+    if (!bytes.empty()) {
+        if (auto mf = Metafile::parse(std::span<const unsigned char>(bytes.data, bytes.size)))
+            picture_ = std::make_unique<Metafile>(std::move(*mf));
+    }
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+PictureControl::~PictureControl() = default;
+
+bool PictureControl::hasPicture() const { return picture_ != nullptr; }
+
+QSizeF PictureControl::naturalSizeTwips() const { return picture_ ? picture_->naturalSizeTwips() : QSizeF(); }
+
+void PictureControl::paintEvent(QPaintEvent*) {
+    if (!picture_) return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QSizeF natural = picture_->naturalSizeTwips();
+    auto* form = qobject_cast<FormWidget*>(window());
+    const double s = form ? form->scale() : 1.0 / 15.0;
+    painter.scale(s, s);
+    picture_->draw(painter, QRectF(QPointF(0, 0), natural));
+}
+
+PictureArrayWidget::PictureArrayWidget(FormWidget& form, const PictureSet& set, PictureWindow window) : window_(window) {
+    controls_.assign(set.entries.size(), nullptr);
+    for (size_t i = 0; i < set.entries.size(); ++i) {
+        const auto& entry = set.entries[i];
+        if (!entry) continue;
+        auto* control = new PictureControl(&form, entry->hasPicture ? chapterPicture(window, static_cast<int>(i)) : PictureBytes{});
+        TwipRect rect = entry->place;
+        if (control->hasPicture()) {  // shown at its natural size
+            const QSizeF natural = control->naturalSizeTwips();
+            rect.width = static_cast<int>(std::lround(natural.width()));
+            rect.height = static_cast<int>(std::lround(natural.height()));
+        }
+        form.place(control, rect);
+        control->hide();
+        controls_[i] = control;
+    }
+}
+
+bool PictureArrayWidget::exists(int index) const {
+    return index >= 0 && index < static_cast<int>(controls_.size()) && controls_[static_cast<size_t>(index)] != nullptr;
+}
+
+PictureControl* PictureArrayWidget::control(int index) const {
+    return exists(index) ? controls_[static_cast<size_t>(index)] : nullptr;
+}
+
+void PictureArrayWidget::show(int index) {
+    if (!exists(index)) throw RunError("The page names picture " + std::to_string(index) + ", which this window does not have.");
+    controls_[static_cast<size_t>(index)]->show();
+    controls_[static_cast<size_t>(index)]->raise();
+}
+
+void PictureArrayWidget::hide(int index) {
+    if (!exists(index)) throw RunError("The page names picture " + std::to_string(index) + ", which this window does not have.");
+    controls_[static_cast<size_t>(index)]->hide();
+}
+
+bool PictureArrayWidget::isShown(int index) const { return exists(index) && !controls_[static_cast<size_t>(index)]->isHidden(); }
+
+}  // namespace quiz

@@ -1,0 +1,124 @@
+// The 3D controls of the designs: captioned panels used as value displays,
+// buttons with access keys, check boxes and frames; the answer box; picture
+// controls that show placeable metafiles.
+#pragma once
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/pictures.h"
+#include "common/profile.h"
+#include "render/surface.h"
+
+namespace quiz {
+
+class FormWidget;
+class Metafile;
+
+// Text colours of the designs.
+inline const QColor DesignRed(255, 0, 0);
+inline const QColor DesignBlue(0, 0, 255);
+inline const QColor DesignBlack(0, 0, 0);
+inline const QColor DesignGrey(192, 192, 192);
+
+// A captioned 3D panel.  Its caption is plain text, never markup.
+class Panel3D : public QLabel {
+    Q_OBJECT
+public:
+    explicit Panel3D(QWidget* parent);
+    void setCaption(const std::string& text);
+    std::string caption() const { return caption_; }
+    void setForeColor(QColor c);
+
+private:
+    std::string caption_;
+};
+
+// A 3D button; "&Continue" makes Alt+C its access key.
+class Command3D : public QPushButton {
+    Q_OBJECT
+public:
+    Command3D(QWidget* parent, const std::string& caption);
+    void setForeColor(QColor c);
+    // Keys that reach the button as key presses (not as clicks).
+    std::function<void(int charCode)> onKeyPress;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+// A 3D check box.  Setting its value from code raises its click at once.
+class Check3D : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit Check3D(QWidget* parent);
+    bool value() const { return isChecked(); }
+    void setValue(bool on) { setChecked(on); }
+};
+
+// A 3D frame with a caption.
+class Frame3D : public QGroupBox {
+    Q_OBJECT
+public:
+    Frame3D(QWidget* parent, const std::string& caption);
+    void setForeColor(QColor c);
+};
+
+// A text box whose key presses go to a handler (character codes, 13 for
+// Enter) before it takes them as ordinary typing.
+class AnswerBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit AnswerBox(QWidget* parent);
+    std::function<void(int charCode)> onKeyPress;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+// The character code of a key event as a key press sees it (0: none).
+int keyCharCode(const QKeyEvent* e);
+
+// One picture control: shows a placeable metafile at its natural size.
+class PictureControl : public QWidget {
+    Q_OBJECT
+public:
+    PictureControl(QWidget* parent, PictureBytes bytes);
+    ~PictureControl() override;
+    bool hasPicture() const;
+    QSizeF naturalSizeTwips() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    std::unique_ptr<Metafile> picture_;
+};
+
+// A window's picture array, built from a picture set: index -> control.
+class PictureArrayWidget final : public PictureArray {
+public:
+    // Creates the controls on `form`, all hidden.
+    PictureArrayWidget(FormWidget& form, const PictureSet& set, PictureWindow window);
+    bool exists(int index) const override;
+    void show(int index) override;
+    void hide(int index) override;
+    bool isShown(int index) const override;
+    PictureControl* control(int index) const;
+
+private:
+    std::vector<PictureControl*> controls_;  // nullptr where the set has no entry
+    PictureWindow window_;
+};
+
+}  // namespace quiz

@@ -1,0 +1,66 @@
+#include "platform/fonts.h"
+
+#include <QFontMetricsF>
+
+#include <cctype>
+#include <cmath>
+
+#include "render/charset.h"
+
+namespace quiz {
+namespace {
+
+bool isSymbolFont(std::string_view name) {
+    if (name.size() != 6) return false;
+    static constexpr std::string_view symbol = "symbol";
+    for (size_t i = 0; i < 6; ++i)
+        if (std::tolower(static_cast<unsigned char>(name[i])) != symbol[i]) return false;
+    return true;
+}
+
+QFont measuringFont(const FontSpec& f) {
+    // One pixel per twip: the measurements come out in twips.
+    return designQFont(f.name, f.size, f.bold, f.underline, 1.0);
+}
+
+}  // namespace
+
+QFont designQFont(std::string_view name, double points, bool bold, bool underline, double pxPerTwip) {
+    QFont font(isSymbolFont(name) ? QStringLiteral("Times New Roman") : QString::fromUtf8(name.data(), int(name.size())));
+    font.setStyleHint(isSymbolFont(name) || name == "Times New Roman" ? QFont::Serif
+                      : name == "Courier New"                         ? QFont::Monospace
+                                                                      : QFont::SansSerif);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 20.0 * pxPerTwip))));
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+QString runText(const TextRun& run) { return QString::fromStdString(decodeForFont(run.text, run.font.name)); }
+
+double QtFontMetrics::averageCharWidth(const FontSpec& font) const {
+    return QFontMetricsF(measuringFont(font)).averageCharWidth();
+}
+
+double QtFontMetrics::lineHeight(const FontSpec& font) const { return QFontMetricsF(measuringFont(font)).height(); }
+
+double QtFontMetrics::textWidth(const FontSpec& font, std::string_view cp1252) const {
+    const QString text = QString::fromStdString(decodeForFont(cp1252, font.name));
+    return QFontMetricsF(measuringFont(font)).horizontalAdvance(text);
+}
+
+void paintSurface(QPainter& painter, const DrawingSurface& surface, double pxPerTwip) {
+    painter.save();
+    painter.setPen(Qt::black);
+    painter.scale(pxPerTwip, pxPerTwip);
+    for (const TextRun& run : surface.runs()) {
+        // Fonts are laid out at one pixel per twip and scaled by the painter.
+        const QFont font = designQFont(run.font.name, run.font.size, run.font.bold, run.font.underline, 1.0);
+        painter.setFont(font);
+        const QFontMetricsF fm(font);
+        painter.drawText(QPointF(run.x, run.y + fm.ascent()), runText(run));
+    }
+    painter.restore();
+}
+
+}  // namespace quiz

@@ -1,0 +1,169 @@
+#include "platform/form.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/fonts.h"
+
+namespace quiz {
+
+double screenScale() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return 1.0 / 15.0;
+    const QRect area = screen->availableGeometry();
+    return std::max(1.0 / 15.0, std::min(area.width() / double(DesignWidth), area.height() / double(DesignHeight)));
+}
+
+FormWidget::FormWidget(WindowKind kind, bool closeBox, bool resizable)
+    : QWidget(nullptr), kind_(kind), closeBox_(closeBox) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (closeBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (kind == WindowKind::Dialog) flags |= Qt::Dialog;
+    setWindowFlags(flags);
+    (void)resizable;
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setAutoFillBackground(true);
+    scale_ = screenScale();
+}
+
+void FormWidget::setFixedScale(double pxPerTwip) {
+    scale_ = pxPerTwip;
+    fixedScale_ = true;
+    relayout();
+}
+
+QFont FormWidget::fontFor(const DesignFont& f) const { return designQFont(f.name, f.size, f.bold, false, scale_); }
+
+void FormWidget::setDesignFont(const DesignFont& font) {
+    designFont_ = font;
+    setFont(fontFor(font));
+}
+
+void FormWidget::setBackground(QColor c) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, c);
+    setPalette(pal);
+}
+
+void FormWidget::place(QWidget* w, TwipRect rect, const DesignFont& font) {
+    placed_.push_back(Placed{w, rect, font, true});
+    w->installEventFilter(this);
+    apply(placed_.back());
+}
+
+void FormWidget::place(QWidget* w, TwipRect rect) {
+    placed_.push_back(Placed{w, rect, designFont_, false});
+    w->installEventFilter(this);
+    apply(placed_.back());
+}
+
+void FormWidget::apply(const Placed& p) {
+    if (!p.widget) return;
+    const auto px = [this](int twips) { return static_cast<int>(std::lround(twips * scale_)); };
+    p.widget->setGeometry(px(p.rect.left), px(p.rect.top), std::max(1, px(p.rect.width)), std::max(1, px(p.rect.height)));
+    p.widget->setFont(fontFor(p.hasFont ? p.font : designFont_));
+}
+
+void FormWidget::relayout() {
+    setFont(fontFor(designFont_));
+    for (const auto& p : placed_) apply(p);
+    update();
+}
+
+void FormWidget::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (fixedScale_ || kind_ != WindowKind::Maximized) return;
+    const double s = std::max(1.0 / 15.0, std::min(width() / double(DesignWidth), height() / double(DesignHeight)));
+    if (std::fabs(s - scale_) > 1e-9) {
+        scale_ = s;
+        relayout();
+    }
+}
+
+void FormWidget::closeEvent(QCloseEvent* e) {
+    if (closeBox_ && onCloseRequest) {
+        e->ignore();  // the window object decides (it unloads the window)
+        onCloseRequest();
+        return;
+    }
+    e->ignore();  // no control box: a close request is refused
+}
+
+bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
+    // Key preview: the window sees key releases before its controls.
+    if (event->type() == QEvent::KeyRelease && onKeyUp && isEnabled()) {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        if (!ke->isAutoRepeat()) onKeyUp(ke->key(), ke->modifiers());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FormWidget::keyReleaseEvent(QKeyEvent* e) {
+    if (onKeyUp && !e->isAutoRepeat() && isEnabled()) onKeyUp(e->key(), e->modifiers());
+    QWidget::keyReleaseEvent(e);
+}
+
+void FormWidget::paintEvent(QPaintEvent* e) {
+    QWidget::paintEvent(e);
+    if (!surface_) return;
+    QPainter painter(this);
+    paintSurface(painter, *surface_, scale_);
+}
+
+Window::~Window() { delete form_; }
+
+void Window::load() {
+    if (form_) return;
+    form_ = new FormWidget(kind(), hasCloseBox(), isResizable());
+    if (kind() == WindowKind::Dialog) form_->setFixedScale(screenScale());
+    build(*form_);
+    afterBuild();
+    onLoad();
+}
+
+void Window::show() {
+    load();
+    if (!form_) return;  // the load handler unloaded it
+    if (kind() == WindowKind::Maximized) {
+        if (QScreen* screen = QGuiApplication::primaryScreen()) form_->setGeometry(screen->availableGeometry());
+        form_->showMaximized();
+    } else {
+        const TwipRect r = dialogRect();
+        const double s = form_->scale();
+        QPoint origin;
+        if (QScreen* screen = QGuiApplication::primaryScreen()) origin = screen->availableGeometry().topLeft();
+        form_->setFixedSize(static_cast<int>(std::lround(r.width * s)), static_cast<int>(std::lround(r.height * s)));
+        form_->move(origin + QPoint(static_cast<int>(std::lround(r.left * s)), static_cast<int>(std::lround(r.top * s))));
+        form_->show();
+    }
+    form_->raise();
+    form_->activateWindow();
+}
+
+void Window::hide() {
+    if (form_) form_->hide();
+}
+
+void Window::unload() {
+    if (!form_) return;
+    FormWidget* f = form_;
+    form_ = nullptr;
+    f->hide();
+    f->deleteLater();  // a handler of this window may still be running
+}
+
+void Window::setEnabled(bool on) {
+    if (form_) form_->setEnabled(on);
+}
+
+void Window::setCaption(const std::string& text) { form()->setWindowTitle(QString::fromStdString(text)); }
+
+std::string Window::caption() const { return form_ ? form_->windowTitle().toStdString() : std::string(); }
+
+}  // namespace quiz

@@ -1,0 +1,156 @@
+// Windows built from a design in twips: the window life cycle (load, show,
+// hide, unload), the scaling of the design to the window, and the controls
+// placed by their twip rectangles.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/profile.h"
+#include "platform/services.h"
+#include "render/surface.h"
+
+namespace quiz {
+
+class DrawingSurface;
+
+// Twips of the design canvas that the maximized windows scale to fill.
+inline constexpr int DesignWidth = 9600;
+inline constexpr int DesignHeight = 7200;
+
+// A font as the designs name it: family, points, bold.
+struct DesignFont {
+    std::string name = "MS Sans Serif";
+    double size = 8.25;
+    bool bold = true;
+};
+
+// The services every window reaches.
+struct Platform {
+    MessageBox& messages;
+    Clipboard& clipboard;
+    TimerFactory& timers;
+    ProgramControl& control;
+    HandlerRunner& handlers;
+};
+
+enum class WindowKind {
+    Maximized,  // fixed border, no control box, maximized, close refused
+    Dialog,     // a smaller window over a disabled one, at its twip place
+};
+
+// The top-level widget of a window.  It scales its controls from twips and
+// paints its retained drawing surface, if it has one.
+class FormWidget : public QWidget {
+    Q_OBJECT
+public:
+    FormWidget(WindowKind kind, bool closeBox, bool resizable);
+
+    // Pixels per twip.
+    double scale() const { return scale_; }
+    void setFixedScale(double pxPerTwip);  // dialogs: the program-wide scale
+
+    // Places `w` (a child of this form or of one of its controls) at a twip
+    // rectangle relative to its parent, with a design font.
+    void place(QWidget* w, TwipRect rect, const DesignFont& font);
+    void place(QWidget* w, TwipRect rect);  // keeps the form's font
+
+    void setDesignFont(const DesignFont& font);
+    void setBackground(QColor c);
+
+    // Retained drawing: painted in twips beneath the controls.
+    void setSurface(DrawingSurface* surface) { surface_ = surface; update(); }
+
+    std::function<void(int key, Qt::KeyboardModifiers)> onKeyUp;  // key preview
+    std::function<void()> onCloseRequest;  // only for windows with a close box
+
+    QFont fontFor(const DesignFont& f) const;
+
+protected:
+    void resizeEvent(QResizeEvent*) override;
+    void closeEvent(QCloseEvent*) override;
+    void paintEvent(QPaintEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+
+private:
+    struct Placed {
+        QPointer<QWidget> widget;
+        TwipRect rect;
+        DesignFont font;
+        bool hasFont;
+    };
+    void relayout();
+    void apply(const Placed& p);
+
+    WindowKind kind_;
+    bool closeBox_;
+    double scale_ = 1.0 / 15.0;
+    bool fixedScale_ = false;
+    DesignFont designFont_;
+    std::vector<Placed> placed_;
+    DrawingSurface* surface_ = nullptr;
+};
+
+// The program-wide scale: pixels per twip that make the design canvas fill
+// the primary screen's available area.
+double screenScale();
+
+// A window object: it lives for the whole run; its widget is built by
+// load() and destroyed by unload(); tables kept in the object survive.
+class Window {
+public:
+    explicit Window(Platform& platform) : platform_(platform) {}
+    virtual ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Builds the window and runs its Load handler at once, inside the caller;
+    // loading a loaded window does nothing.
+    void load();
+    // Loads if needed, shows and brings to the front; never modal.
+    void show();
+    void hide();
+    // Destroys the widget and its controls; the object stays.  A handler
+    // may unload its own window and run on.
+    void unload();
+
+    bool isLoaded() const { return form_ != nullptr; }
+    bool isVisible() const { return form_ && form_->isVisible(); }
+    void setEnabled(bool on);
+    bool isEnabled() const { return form_ && form_->isEnabled(); }
+    void setCaption(const std::string& text);
+    std::string caption() const;
+
+    FormWidget* form() {
+        load();
+        return form_;
+    }
+
+protected:
+    virtual WindowKind kind() const { return WindowKind::Maximized; }
+    virtual bool hasCloseBox() const { return false; }
+    virtual bool isResizable() const { return false; }
+    // Dialog windows: their place and client size in twips.
+    virtual TwipRect dialogRect() const { return {}; }
+    virtual void build(FormWidget& form) = 0;
+    virtual void onLoad() {}
+    // Tab order and first focus, after build.
+    virtual void afterBuild() {}
+
+    // Runs an event handler through the platform's handler runner.
+    void handle(const std::function<void()>& handler) { platform_.handlers.run(handler); }
+    Platform& platform() { return platform_; }
+
+private:
+    Platform& platform_;
+    FormWidget* form_ = nullptr;
+};
+
+}  // namespace quiz

@@ -1,0 +1,115 @@
+#include "platform/services.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <exception>
+
+namespace quiz {
+
+void HandlerRunner::run(const std::function<void()>& handler) {
+    if (control_.ended()) return;
+    if (depth_ > 0) {  // nested: the outermost handler deals with errors
+        ++depth_;
+        struct Leave {
+            int& d;
+            ~Leave() { --d; }
+        } leave{depth_};
+        handler();
+        return;
+    }
+    ++depth_;
+    struct Leave {
+        int& d;
+        ~Leave() { --d; }
+    } leave{depth_};
+    try {
+        handler();
+    } catch (const ProgramEnd& end) {
+        control_.quit(end.status);
+    } catch (const std::exception& e) {
+        messages_.show(errorReportText(e.what()));
+        control_.quit(ErrorStatus);
+    } catch (...) {
+        messages_.show(errorReportText("An unknown error occurred."));
+        control_.quit(ErrorStatus);
+    }
+}
+
+std::string errorReportText(const std::string& what) {
+    return "The program has to stop because of an error:\n\n" + what;
+}
+
+namespace {
+
+class QtClipboard final : public Clipboard {
+public:
+    std::string text() override { return QGuiApplication::clipboard()->text().toStdString(); }
+    void clear() override { QGuiApplication::clipboard()->clear(); }
+};
+
+class QtMessageBox final : public MessageBox {
+public:
+    void show(const std::string& text) override {
+        QMessageBox box;
+        box.setWindowTitle(QApplication::applicationDisplayName());
+        box.setTextFormat(Qt::PlainText);
+        box.setText(QString::fromStdString(text));
+        box.setIcon(QMessageBox::NoIcon);
+        box.setStandardButtons(QMessageBox::Ok);
+        box.exec();
+    }
+};
+
+class QtTimer final : public Timer {
+public:
+    explicit QtTimer(int ms) : interval_(ms) {
+        timer_.setInterval(ms);
+        timer_.setTimerType(Qt::CoarseTimer);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (onTick) onTick();
+        });
+    }
+    void setEnabled(bool on) override {
+        if (on && !timer_.isActive()) timer_.start();  // a running timer runs on
+        if (!on) timer_.stop();
+    }
+    bool enabled() const override { return timer_.isActive(); }
+    int interval() const override { return interval_; }
+
+private:
+    QTimer timer_;
+    int interval_;
+};
+
+class QtTimerFactory final : public TimerFactory {
+public:
+    std::unique_ptr<Timer> create(int ms) override { return std::make_unique<QtTimer>(ms); }
+};
+
+class QtProgramControl final : public ProgramControl {
+public:
+    void quit(int status) override {
+        if (ended_) return;
+        ended_ = true;
+        status_ = status;
+        QCoreApplication::exit(status);
+    }
+    bool ended() const override { return ended_; }
+    int status() const override { return status_; }
+
+private:
+    bool ended_ = false;
+    int status_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Clipboard> makeQtClipboard() { return std::make_unique<QtClipboard>(); }
+std::unique_ptr<MessageBox> makeQtMessageBox() { return std::make_unique<QtMessageBox>(); }
+std::unique_ptr<TimerFactory> makeQtTimerFactory() { return std::make_unique<QtTimerFactory>(); }
+std::unique_ptr<ProgramControl> makeQtProgramControl() { return std::make_unique<QtProgramControl>(); }
+
+}  // namespace quiz

@@ -1,0 +1,40 @@
+// The topic window: the chapter's nine topics, each with a check box.
+#pragma once
+
+#include <array>
+
+#include "platform/controls.h"
+#include "platform/form.h"
+
+namespace quiz {
+
+class App;
+
+class FrmPick final : public Window {
+public:
+    explicit FrmPick(App& app);
+
+    // Controls (valid while loaded).
+    Panel3D* Panel3D2 = nullptr;                 // chapter title
+    Frame3D* Frame3D1 = nullptr;                 // "Select Topics:"
+    std::array<Check3D*, 10> Check3D1{};         // 1..9; 0 hidden placeholder
+    std::array<Panel3D*, 10> Panel3D1{};         // 1..9 topic names; 0 placeholder
+    Panel3D* Panel3D3 = nullptr;                 // hint
+    Command3D* Command3D1 = nullptr;             // "&Continue"
+    Command3D* Command3D2 = nullptr;             // "&Exit"
+
+    void ParseLaunchText();
+    void Check3D1_Click(int index);
+    void Command3D1_Click();
+    void Command3D2_Click();
+
+protected:
+    void build(FormWidget& form) override;
+    void afterBuild() override;
+    void onLoad() override;
+
+private:
+    App& app_;
+};
+
+}  // namespace quiz
