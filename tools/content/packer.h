@@ -1,0 +1,94 @@
+// The content packer: turns a chapter's readable source into its four content
+// files (bank index, question bank, concept index, concept pages file), and
+// refuses whatever the program's readers would refuse or read back wrongly.
+//
+// Readable source format (UTF-8 text, one item per line)
+// -------------------------------------------------------
+//   # a comment             lines whose first character is "#" are skipped
+//                            blank lines are skipped
+//   question                 starts a bank question (bank questions 1, 2, ...)
+//   topic: 3                 its topic, 0 to 9 (0: never drawn); default 1
+//   pictures: 1 0 0          up to 3 question picture numbers, 0 to 99
+//   help-pictures: 2 0 0     up to 3 help picture numbers, 0 to 99
+//   header: <text>           optional: the header line verbatim, in place of
+//                            the one built from topic and pictures
+//   text: <text>             a question text line (one per line, in order)
+//   choice: <text>           a choice, 1 to 5; the FIRST is the correct one;
+//                            the labels "(A)" ... are added by the packer
+//   help: <text>             a help line
+//
+//   concept                  starts a concept page (pages 1, 2, ...)
+//   pictures: 1 2 0 0 0 0 0  up to 7 picture numbers, 0 to 99
+//   text: <text>             a page text line
+//
+// A value is everything after the colon, less one blank right after it; the
+// rest is kept verbatim, markup codes included ("$", "^", "#", "_", "!", "\",
+// "@", "&", ";", "[", "]", "{", "}").  "text:" alone is an empty line.  Every
+// character must exist in Windows-1252 and stay within 255 once scrambled.
+//
+// Header lines: a question's topic sits at columns 11-12, its pictures at
+// 15-16, 18-19, 21-22 and its help pictures at 25-26, 28-29, 31-32; a concept
+// page's seven picture fields begin at column 3i + 7.  Index files hold one
+// 1-based byte position per line.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/profile.h"
+#include "quiz_config.h"
+
+namespace quiz::content {
+
+struct QuestionSource {
+    int topic = 1;
+    std::array<int, 3> pictures{};
+    std::array<int, 3> helpPictures{};
+    std::vector<std::string> text;
+    std::vector<std::string> choices;  // choices[0] is the correct one; labels "(A)".. are added by the packer
+    std::vector<std::string> help;
+    std::string rawHeader;  // optional: if non-empty, used verbatim as the header line
+};
+
+struct ConceptSource {
+    std::array<int, 7> pictures{};
+    std::vector<std::string> text;
+};
+
+struct ChapterSource {
+    std::vector<QuestionSource> questions;
+    std::vector<ConceptSource> concepts;
+};
+
+class PackError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Exact file bytes.
+struct PackedFiles {
+    std::string bankIndex, bank, conceptIndex, conceptPages;
+};
+
+// Text strings are Windows-1252 bytes with the markup codes literal.
+PackedFiles pack(const ChapterSource& src, int contentOffset = quiz::config::ContentOffset);
+
+// Packs and writes the four files under the profile's names inside `folder`
+// (created if need be).  Refuses a source with fewer questions or concept
+// pages than the profile's bank size or concept page count.
+void writeChapterFiles(const ChapterSource& src, const quiz::ChapterProfile& profile,
+                       const std::filesystem::path& folder);
+
+// Reads the readable format above; its text is converted to Windows-1252.
+// PackError names the source line.
+ChapterSource parseSource(std::string_view utf8Text);
+
+// Low-level builders for test fixtures that must be malformed on purpose.
+std::string contentLine(std::string_view bytes);  // 2-byte little-endian length + bytes
+std::string scrambled(std::string_view plain, int contentOffset = quiz::config::ContentOffset);
+
+}  // namespace quiz::content
