@@ -80,8 +80,8 @@ void ContentFile::seek(std::int32_t position, std::string record) {
 std::string ContentFile::readBytes(std::size_t count) {
     const std::int64_t left = size_ - offset_;
     if (static_cast<std::int64_t>(count) > left) {
-        fail("the file ends at byte " + std::to_string(size_) + ", inside a line that needs " + std::to_string(count) +
-                 " bytes from byte " + std::to_string(offset_ + 1),
+        fail("the record is cut short: the file ends at byte " + std::to_string(size_) + ", before the " +
+                 std::to_string(count) + " bytes that the line needs from byte " + std::to_string(offset_ + 1),
              nextLine_);
     }
     std::string bytes(count, '\0');
