@@ -4,6 +4,8 @@
 #include "quiz/FrmMenu2.h"
 #include "quiz/FrmPick.h"
 #include "quiz/FrmQuestion.h"
+#include "quiz/frmAnswer.h"
+#include "results/FrmStats.h"
 
 namespace quiz {
 
@@ -15,7 +17,10 @@ App::App(const ChapterProfile& profile, const AppServices& s)
     pick = std::make_unique<FrmPick>(*this);
     menu = std::make_unique<FrmMenu2>(*this);
     question = std::make_unique<FrmQuestion>(*this);
-    concept = std::make_unique<frmConcept>(*this);
+    conceptScreen = std::make_unique<frmConcept>(*this);
+    notice = std::make_unique<frmAnswer>(*this);
+    help = std::make_unique<frmHelp>(*this);
+    stats = std::make_unique<FrmStats>(*this);
 }
 
 App::~App() = default;

@@ -42,7 +42,10 @@ public:
     std::unique_ptr<FrmPick> pick;
     std::unique_ptr<FrmMenu2> menu;
     std::unique_ptr<FrmQuestion> question;
-    std::unique_ptr<frmConcept> concept;
+    std::unique_ptr<frmConcept> conceptScreen;
+    std::unique_ptr<frmAnswer> notice;
+    std::unique_ptr<frmHelp> help;
+    std::unique_ptr<FrmStats> stats;
 
     // Start-up: loads the topic window (its load reads the launch text) and
     // shows it.  Returns false when the program ended during start-up.

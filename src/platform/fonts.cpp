@@ -10,14 +10,6 @@
 namespace quiz {
 namespace {
 
-bool isSymbolFont(std::string_view name) {
-    if (name.size() != 6) return false;
-    static constexpr std::string_view symbol = "symbol";
-    for (size_t i = 0; i < 6; ++i)
-        if (std::tolower(static_cast<unsigned char>(name[i])) != symbol[i]) return false;
-    return true;
-}
-
 QFont measuringFont(const FontSpec& f) {
     // One pixel per twip: the measurements come out in twips.
     return designQFont(f.name, f.size, f.bold, f.underline, 1.0);

@@ -152,6 +152,7 @@ void Window::hide() {
 
 void Window::unload() {
     if (!form_) return;
+    onUnload();
     FormWidget* f = form_;
     form_ = nullptr;
     f->hide();

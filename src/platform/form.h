@@ -141,6 +141,8 @@ protected:
     virtual TwipRect dialogRect() const { return {}; }
     virtual void build(FormWidget& form) = 0;
     virtual void onLoad() {}
+    // Before the widget goes: controls kept by the object are let go here.
+    virtual void onUnload() {}
     // Tab order and first focus, after build.
     virtual void afterBuild() {}
 

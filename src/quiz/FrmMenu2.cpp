@@ -57,8 +57,8 @@ void FrmMenu2::afterBuild() {
 void FrmMenu2::onLoad() { setCaption(app_.run.launchTitle); }
 
 void FrmMenu2::Command3D1_Click() {
-    app_.concept->show();
-    app_.concept->ShowConceptPage();
+    app_.conceptScreen->show();
+    app_.conceptScreen->ShowConceptPage();
 }
 
 void FrmMenu2::Command3D2_Click() {

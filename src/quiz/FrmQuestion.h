@@ -1,8 +1,15 @@
-// The question screen: one quiz.
+// The question screen: one quiz, from its start button to the last
+// question, with the answer keys, the score and the time penalty.
 #pragma once
+
+#include <array>
+#include <memory>
 
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/services.h"
+#include "quiz/quiz_draw.h"
+#include "render/surface.h"
 
 namespace quiz {
 
@@ -11,16 +18,54 @@ class App;
 class FrmQuestion final : public Window {
 public:
     explicit FrmQuestion(App& app);
+    ~FrmQuestion() override;
 
-    Panel3D* SSPanel1 = nullptr;  // quiz title
-    Panel3D* Panel3D2 = nullptr;  // name panel
+    // Controls (valid while loaded).
+    Frame3D* Frame3D3 = nullptr;      // the bar across the top
+    Panel3D* SSPanel1 = nullptr;      // quiz title
+    Panel3D* Panel3D4 = nullptr;      // "Question"
+    Panel3D* Panel3D1 = nullptr;      // question number
+    Panel3D* Panel3D2 = nullptr;      // name panel
+    Panel3D* Panel3D9 = nullptr;      // "Score"
+    Panel3D* Panel3D3 = nullptr;      // the running score
+    Command3D* Command3D1 = nullptr;  // "&Start Quiz"
+    Command3D* Command3D2 = nullptr;  // "&Exit"
+    AnswerBox* Text1 = nullptr;       // the answer box
+    Timer* Timer1 = nullptr;          // the time penalty
+    PictureArrayWidget* Image1 = nullptr;
+    DrawingSurface* surface() { return surface_.get(); }
+
+    // Handlers.
+    void StartQuiz();
+    void Command3D1_KeyPress(int key);
+    void Command3D2_Click();
+    void HandleAnswerKey(int key);
+    void TimePenalty();
+    void DrawQuiz();
+
+    // Shared steps, also used by the notice and the help window.
+    void AdvanceQuestion();
+    void FinishQuiz();
+    void ShowNextQuestion();
+
+    // The score, kept in the score panel's caption.
+    double score() const;
+    void setScore(double value);
+
+    BankState& bank() { return bank_; }
 
 protected:
     void build(FormWidget& form) override;
+    void afterBuild() override;
     void onLoad() override;
+    void onUnload() override;
 
 private:
     App& app_;
+    BankState bank_;  // outlives every unload
+    std::unique_ptr<DrawingSurface> surface_;
+    std::unique_ptr<Timer> timer_;
+    std::unique_ptr<PictureArrayWidget> pictures_;
 };
 
 }  // namespace quiz

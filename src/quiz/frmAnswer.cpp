@@ -1,0 +1,133 @@
+#include "quiz/frmAnswer.h"
+
+#include "app/app.h"
+#include "common/pictures.h"
+#include "quiz/FrmQuestion.h"
+#include "quiz/scoring.h"
+#include "render/pages.h"
+#include "results/FrmStats.h"
+
+namespace quiz {
+namespace {
+
+const QColor NoticeRed(255, 128, 128);
+
+// Back on the question screen after the notice or the help window.
+void resumeQuestionScreen(App& app) {
+    FrmQuestion& q = *app.question;
+    q.setEnabled(true);
+    q.Command3D2->setEnabled(true);
+}
+
+// The quiz is over: on to the analysis window.
+void endQuizFromDialog(App& app) {
+    FrmQuestion& q = *app.question;
+    storeQuizScore(app.run, q.score());
+    FrmStats& stats = *app.stats;
+    stats.load();
+    stats.setCaption(app.run.launchTitle);
+    stats.show();
+}
+
+}  // namespace
+
+frmAnswer::frmAnswer(App& app) : Window(app.platform), app_(app) {}
+
+void frmAnswer::build(FormWidget& form) {
+    form.setDesignFont({"MS Sans Serif", 8.25, true});
+    form.setBackground(NoticeRed);
+    form.setWindowTitle(QString::fromStdString(app_.run.profile.noticeCaption));
+
+    Image1 = new PictureControl(&form, noticePicture());
+    form.place(Image1, {420, 240, 1560, 1320});
+    Label1 = new QLabel(&form);
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setWordWrap(true);
+    Label1->setText(QStringLiteral("The Correct Answer is B"));
+    form.place(Label1, {2460, 420, 1995, 915}, {"MS Sans Serif", 13.5, true});
+    Command2 = new Command3D(&form, "&Help");
+    form.place(Command2, {360, 1860, 1515, 615}, {"MS Sans Serif", 13.5, true});
+    Command1 = new Command3D(&form, "&OK");
+    form.place(Command1, {2640, 1860, 1515, 615}, {"MS Sans Serif", 13.5, true});
+
+    QObject::connect(Command1, &QPushButton::clicked, Command1, [this] { handle([this] { Command1_Click(); }); });
+    QObject::connect(Command2, &QPushButton::clicked, Command2, [this] { handle([this] { Command2_Click(); }); });
+}
+
+void frmAnswer::afterBuild() {
+    QWidget::setTabOrder(Command2, Command1);
+    Command2->setFocus();
+}
+
+void frmAnswer::Command1_Click() {
+    FrmQuestion& q = *app_.question;
+    if (app_.run.questionNumber < app_.run.profile.quizLength) {
+        resumeQuestionScreen(app_);
+        hide();
+        q.ShowNextQuestion();
+        q.Timer1->setEnabled(true);  // it was off: a full period begins
+        q.Text1->setFocus();
+        q.form()->activateWindow();
+    } else {
+        endQuizFromDialog(app_);
+        hide();
+        q.hide();
+        q.unload();
+        unload();
+    }
+}
+
+void frmAnswer::Command2_Click() {
+    ShowHelpPage(app_);
+    app_.help->show();
+    hide();
+}
+
+void ShowHelpPage(App& app) {
+    frmHelp& help = *app.help;
+    help.load();
+    showHelpPage(app.run, *help.surface(), *help.Image1);
+}
+
+frmHelp::frmHelp(App& app) : Window(app.platform), app_(app) {}
+
+frmHelp::~frmHelp() = default;
+
+void frmHelp::build(FormWidget& form) {
+    form.setDesignFont({"Times New Roman", 12, true});
+    form.setBackground(Qt::white);
+    form.setWindowTitle(QStringLiteral("HELP !"));
+    surface_ = std::make_unique<DrawingSurface>(app_.services.metrics, FontSpec{"Times New Roman", 12, true, false});
+    form.setSurface(surface_.get());
+    surface_->setChangedHook([f = &form] { f->update(); });
+    pictures_ = std::make_unique<PictureArrayWidget>(form, app_.run.profile.helpPictures, PictureWindow::Help);
+    Image1 = pictures_.get();
+    Command1 = new Command3D(&form, "&OK");
+    form.place(Command1, {6840, 4080, 915, 495});
+    Command1->setFocus();
+    QObject::connect(Command1, &QPushButton::clicked, Command1, [this] { handle([this] { Command1_Click(); }); });
+}
+
+void frmHelp::onUnload() {
+    pictures_.reset();
+    Image1 = nullptr;
+    surface_.reset();
+}
+
+void frmHelp::Command1_Click() {
+    FrmQuestion& q = *app_.question;
+    resumeQuestionScreen(app_);
+    hide();
+    if (app_.run.questionNumber < app_.run.profile.quizLength) {
+        q.ShowNextQuestion();
+        q.Timer1->setEnabled(true);
+        q.Text1->setFocus();
+        q.form()->activateWindow();
+    } else {
+        endQuizFromDialog(app_);
+        q.hide();
+        q.unload();
+    }
+}
+
+}  // namespace quiz

@@ -1,0 +1,65 @@
+// The wrong-answer notice, and the help window that its Help opens.
+#pragma once
+
+#include <QLabel>
+
+#include <memory>
+
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "render/surface.h"
+
+namespace quiz {
+
+class App;
+
+class frmAnswer final : public Window {
+public:
+    explicit frmAnswer(App& app);
+
+    PictureControl* Image1 = nullptr;
+    QLabel* Label1 = nullptr;     // "The Correct Answer is B"
+    Command3D* Command2 = nullptr;  // "&Help"
+    Command3D* Command1 = nullptr;  // "&OK"
+
+    void Command1_Click();  // OK
+    void Command2_Click();  // Help
+
+protected:
+    WindowKind kind() const override { return WindowKind::Dialog; }
+    TwipRect dialogRect() const override { return {2340, 2580, 4935, 2745}; }
+    void build(FormWidget& form) override;
+    void afterBuild() override;
+
+private:
+    App& app_;
+};
+
+class frmHelp final : public Window {
+public:
+    explicit frmHelp(App& app);
+    ~frmHelp() override;
+
+    Command3D* Command1 = nullptr;  // "&OK"
+    PictureArrayWidget* Image1 = nullptr;
+    DrawingSurface* surface() { return surface_.get(); }
+
+    void Command1_Click();
+
+protected:
+    WindowKind kind() const override { return WindowKind::Dialog; }
+    bool isResizable() const override { return true; }
+    TwipRect dialogRect() const override { return {300, 2340, 7890, 4695}; }
+    void build(FormWidget& form) override;
+    void onUnload() override;
+
+private:
+    App& app_;
+    std::unique_ptr<DrawingSurface> surface_;
+    std::unique_ptr<PictureArrayWidget> pictures_;
+};
+
+// Draws the help page of the question on screen on the help window.
+void ShowHelpPage(App& app);
+
+}  // namespace quiz
