@@ -277,5 +277,13 @@ TEST_F(QuestionPageTest, NoSlotPastTheTable) {
     EXPECT_THROW(next(), RunError);
 }
 
+TEST_F(QuestionPageTest, WindowWithoutEveryPictureUpToItsLimitIsRefused) {
+    RecordingPictures few(3);  // QuestionImageMax is 5
+    putQuestion(run, 1, header(1), {"(A) x", "HELP"});
+    random.script({0.0});
+    EXPECT_THROW(showNextQuestion(run, surface, few, {}, random), RunError);
+    EXPECT_TRUE(few.calls.empty());
+}
+
 }  // namespace
 }  // namespace quiz
