@@ -21,7 +21,7 @@ char32_t cp1252ToUnicode(unsigned char byte);
 // U+03BC, 0x57 U+03A9, 0x44 U+0394).  Control bytes 0-31 stay themselves;
 // the bytes the encoding leaves empty (127-159, 240, 255) become U+FFFD.
 // A few codes map to the private-use characters the encoding assigns them
-// (the bracket and arrow pieces, the sans-serif and serif marks).
+// (the bracket and arrow segments, the sans-serif and serif marks).
 char32_t symbolToUnicode(unsigned char byte);
 
 // True when a font name is "symbol" in any letter case.

@@ -1,4 +1,4 @@
-// Shared pieces of the page tests: a small chapter profile, a picture array
+// Shared helpers of the page tests: a small chapter profile, a picture array
 // that records what the page does to it, a scripted random generator and a
 // header-line builder.
 #pragma once
