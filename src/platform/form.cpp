@@ -142,7 +142,7 @@ void Window::show() {
         form_->move(origin + QPoint(static_cast<int>(std::lround(r.left * s)), static_cast<int>(std::lround(r.top * s))));
         form_->show();
     }
-    form_->raise();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) form_->raise();
     form_->activateWindow();
 }
 

@@ -20,6 +20,14 @@ namespace {
 // covers the right part).
 void clickBox(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2)); }
 
+// The next control that Tab moves to.
+QWidget* nextTabStop(QWidget* w) {
+    do {
+        w = w->nextInFocusChain();
+    } while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(w->window()) || !w->isEnabled());
+    return w;
+}
+
 }  // namespace
 
 class StartupTest : public QObject {
@@ -114,8 +122,7 @@ private slots:
         std::vector<QWidget*> expected{pick.Check3D1[1], pick.Check3D1[2], pick.Check3D1[3], pick.Check3D1[4], pick.Check3D1[5],
                                        pick.Check3D1[6], pick.Check3D1[7], pick.Check3D1[8], pick.Check3D1[9], pick.Command3D2};
         for (QWidget* next : expected) {
-            w = w->nextInFocusChain();
-            while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(pick.form())) w = w->nextInFocusChain();
+            w = nextTabStop(w);
             QCOMPARE(w, next);
         }
         // Alt+E is the Exit button's access key.
@@ -181,7 +188,10 @@ private slots:
     void continueWithAllTopicsByAccessKey() {
         TestRun t(chapterProfile03());
         QVERIFY(t.start());
-        QTest::keyClick(t.app->pick->form(), Qt::Key_C, Qt::AltModifier);
+        QVERIFY(QTest::qWaitForWindowActive(t.app->pick->form()));
+        QTest::keyClick(t.app->pick->form()->focusWidget(), Qt::Key_C, Qt::AltModifier);
+        // An access key presses the button as a short animated click.
+        QTRY_VERIFY(t.app->menu->isVisible());
         const RunState& run = t.app->run;
         for (int i = 1; i <= 9; ++i) {
             QCOMPARE(int(run.topicOn[size_t(i)]), -1);
@@ -235,7 +245,8 @@ private slots:
         QCOMPARE(menu.Panel3D1->text(), QStringLiteral("Review Basic Principles and Concepts"));
         QCOMPARE(menu.form()->focusWidget(), menu.Command3D2);
         // Tab order: Quiz, Exit, Concepts.
-        QCOMPARE(menu.Command3D2->nextInFocusChain(), static_cast<QWidget*>(menu.Command3D4));
+        QCOMPARE(nextTabStop(menu.Command3D2), static_cast<QWidget*>(menu.Command3D4));
+        QCOMPARE(nextTabStop(menu.Command3D4), static_cast<QWidget*>(menu.Command3D1));
     }
 
     void menuExit() {
