@@ -18,8 +18,9 @@ int drawBankNumber(double r, int bankSize) {
         throw RunError("The random number generator gave " + std::to_string(r) + ", outside 0 to 1.");
     }
     // The rounded product may reach a whole number that the exact product
-    // lies just below (r close to 1 gives bankSize); fma gives the rounding
-    // error, so the floor is that of the exact product.
+    // lies just below (the double nearest 1/3 is below 1/3, yet its product
+    // with 3 rounds to 1); fma gives the rounding error, so the floor is
+    // that of the exact product.
     const double product = r * bankSize;
     double k = std::floor(product);
     if (k == product && std::fma(r, bankSize, -product) < 0.0) k -= 1.0;

@@ -204,7 +204,8 @@ TEST(QuizDraw, EntriesAfterTheMarkersAreEmptyAtEveryDraw) {
 }
 
 TEST(QuizDraw, BankNumberIsTheFloorOfTheExactProduct) {
-    // r just below 1 must give BankSize, never BankSize + 1; r = 0 gives 1.
+    // r just below 1 gives BankSize; the double nearest 1/170 lies below
+    // 1/170, so it gives 1 although its rounded product with 170 is 1.0.
     struct FixedRandom final : Random {
         std::vector<double> values;
         std::size_t i = 0;
@@ -214,7 +215,8 @@ TEST(QuizDraw, BankNumberIsTheFloorOfTheExactProduct) {
     DrawFixture f(topicsCycling(170));
     f.profile.quizLength = 3;
     FixedRandom random;
-    random.values = {std::nextafter(1.0, 0.0), 0.0, 0.5};
+    random.values = {std::nextafter(1.0, 0.0), 1.0 / 170.0, 0.5};
+    ASSERT_EQ(random.values[1] * 170.0, 1.0);
     f.draw(random);
     EXPECT_EQ(f.run.quizOrder[1], 170);
     EXPECT_EQ(f.run.quizOrder[2], 1);
