@@ -7,6 +7,7 @@
 #include "common/run_state.h"
 #include "common/services.h"
 #include "platform/form.h"
+#include "platform/printer.h"
 #include "render/surface.h"
 
 namespace quiz {
@@ -27,6 +28,7 @@ struct AppServices {
     Random& random;
     Clock& clock;
     const FontMetrics& metrics;
+    Printer& printer;
 };
 
 class App {

@@ -8,6 +8,7 @@
 
 #include "app/app.h"
 #include "platform/fonts.h"
+#include "platform/printer.h"
 #include "platform/services.h"
 
 namespace quiz {
@@ -39,8 +40,9 @@ int runChapterProgram(const ChapterProfile& profile, int argc, char** argv) {
     auto control = makeQtProgramControl();
     auto random = makeClockRandom();
     auto clock = makeSystemClock();
+    auto printer = makeQtPrinter();
     QtFontMetrics metrics;
-    App app(profile, AppServices{*messages, *clipboard, *timers, *control, *random, *clock, metrics});
+    App app(profile, AppServices{*messages, *clipboard, *timers, *control, *random, *clock, metrics, *printer});
     if (!app.start()) return control->status();
     const int status = QApplication::exec();
     return control->ended() ? control->status() : status;

@@ -5,26 +5,31 @@
 namespace quiz {
 namespace {
 
+// SplitMix64: a small, fast generator whose state a reseed can mix with the
+// clock cheaply.  The clock alone repeats within one tick; the previous state
+// and a counter keep every reseed on a fresh sequence.
 class ClockRandom final : public Random {
 public:
-    ClockRandom() { reseed(); }
+    ClockRandom() : state_(std::random_device{}()) { reseed(); }
     void reseed() override {
-        // The clock alone repeats within one tick; the counter and the
-        // previous state keep every reseed on a fresh sequence.
-        const auto ticks = static_cast<std::uint64_t>(
-            std::chrono::steady_clock::now().time_since_epoch().count());
-        ++reseeds_;
-        std::seed_seq seq{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32),
-                          static_cast<std::uint32_t>(reseeds_), static_cast<std::uint32_t>(engine_())};
-        engine_.seed(seq);
+        const auto ticks = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+        state_ = mix(state_ ^ mix(ticks + ++reseeds_ * Golden));
     }
     double next() override {
         // 53 random bits: uniform in [0, 1), never 1.
-        return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
+        state_ += Golden;
+        return static_cast<double>(mix(state_) >> 11) * 0x1.0p-53;
     }
 
 private:
-    std::mt19937_64 engine_{std::random_device{}()};
+    static constexpr std::uint64_t Golden = 0x9E3779B97F4A7C15ull;
+    static std::uint64_t mix(std::uint64_t z) {
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+
+    std::uint64_t state_;
     std::uint64_t reseeds_ = 0;
 };
 

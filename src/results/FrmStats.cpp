@@ -4,6 +4,7 @@
 #include "quiz/FrmMenu2.h"
 #include "quiz/FrmQuestion.h"
 #include "quiz/frmAnswer.h"
+#include "results/report.h"
 
 namespace quiz {
 
@@ -93,9 +94,18 @@ void FrmStats::ShowAnalysis() {
 
 void FrmStats::Command3D1_Click() { endProgram(0); }
 
-void FrmStats::Command3D2_Click() {
-    if (onPrint)
-        onPrint(SummaryTexts{Panel3D14->caption(), Panel3D15->caption(), Panel3D16->caption(), Panel3D18->caption()});
+void FrmStats::Command3D2_Click() { PrintAnalysisReport(); }
+
+void FrmStats::PrintAnalysisReport() {
+    // The summary values print as the panels show them.
+    const SummaryTexts panels{Panel3D14->caption(), Panel3D15->caption(), Panel3D16->caption(), Panel3D18->caption()};
+    const auto items = analysisReport(app_.run, panels, app_.services.clock);
+    try {
+        app_.services.printer.printItems(items, "Analysis " + app_.run.profile.chapterTitle);
+    } catch (const std::exception& e) {
+        // A printer that fails must not cost the student the run's statistics.
+        platform().messages.show(std::string("The report could not be printed: ") + e.what());
+    }
 }
 
 void FrmStats::Command3D3_Click() {

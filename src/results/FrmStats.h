@@ -44,11 +44,9 @@ public:
     void ShowAnalysis();
     void Command3D1_Click();  // Exit
     void Command3D2_Click();  // Print
+    void PrintAnalysisReport();
     void Command3D3_Click();  // Repeat Quiz
     void Command3D4_Click();  // Options
-
-    // The printed report, when a printer service is wired in.
-    std::function<void(const SummaryTexts&)> onPrint;
 
 protected:
     void build(FormWidget& form) override;

@@ -14,9 +14,19 @@ double ScriptedRandom::next() {
     return ((state_ >> 8) & 0xFFFFFF) / double(1 << 24);
 }
 
+void FakePrinter::printItems(const std::vector<PrintItem>& items, const std::string&) {
+    if (!failWith.empty()) throw std::runtime_error(failWith);
+    reports.push_back(items);
+}
+
+void FakePrinter::printWindow(QWidget& window, const std::string&) {
+    if (!failWith.empty()) throw std::runtime_error(failWith);
+    windows.push_back(window.objectName().toStdString());
+}
+
 TestRun::TestRun(const ChapterProfile& profile, std::string launchText) {
     clipboard.content = std::move(launchText);
-    app = std::make_unique<App>(profile, AppServices{messages, clipboard, timers, control, random, clock, metrics});
+    app = std::make_unique<App>(profile, AppServices{messages, clipboard, timers, control, random, clock, metrics, printer});
 }
 
 TestRun::~TestRun() {

@@ -12,7 +12,9 @@
 
 #include "app/app.h"
 #include "common/services.h"
+#include "platform/printer.h"
 #include "platform/services.h"
+#include "results/report.h"
 
 namespace quiz::testing {
 
@@ -91,6 +93,16 @@ private:
     unsigned state_ = 12345;
 };
 
+// Records what would go to the printer; fails on demand.
+class FakePrinter final : public Printer {
+public:
+    std::vector<std::vector<PrintItem>> reports;
+    std::vector<std::string> windows;  // object names of printed windows
+    std::string failWith;
+    void printItems(const std::vector<PrintItem>& items, const std::string&) override;
+    void printWindow(QWidget& window, const std::string&) override;
+};
+
 class FixedClock final : public Clock {
 public:
     std::chrono::system_clock::time_point at{};
@@ -116,6 +128,7 @@ struct TestRun {
     ScriptedRandom random;
     FixedClock clock;
     FixedMetrics metrics;
+    FakePrinter printer;
     std::unique_ptr<App> app;
 
     bool start() { return app->start(); }

@@ -303,6 +303,30 @@ private slots:
         QVERIFY(!r.app().stats->isLoaded());
     }
 
+    void printButtonPrintsTheReport() {
+        QuizRun r;
+        r.start();
+        while (r.q().isLoaded()) r.enter();
+        settle();
+        FrmStats& stats = *r.app().stats;
+        QTest::mouseClick(stats.Command3D2, Qt::LeftButton);
+        QTest::mouseClick(stats.Command3D2, Qt::LeftButton);
+        QCOMPARE(r.t.printer.reports.size(), size_t(2));  // each press one copy
+        const auto lines = renderReportText(r.t.printer.reports[0]);
+        QCOMPARE(lines.size(), size_t(34));
+        QVERIFY(QString::fromStdString(lines[5]).contains("Lovelace, Ada"));
+        QVERIFY(QString::fromStdString(lines[28]).endsWith("= " + stats.Panel3D14->text()));
+        QCOMPARE(stats.Panel3D10->text(), QStringLiteral("1"));  // nothing changed
+        // A printer that fails says so and the run goes on.
+        r.t.printer.failWith = "There is no default printer.";
+        QTest::mouseClick(stats.Command3D2, Qt::LeftButton);
+        QVERIFY(!r.t.control.ended());
+        QCOMPARE(r.t.messages.shown.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(r.t.messages.shown[0]),
+                 QStringLiteral("The report could not be printed: There is no default printer."));
+        QVERIFY(stats.isVisible());
+    }
+
     void exitFromTheAnalysis() {
         QuizRun r;
         r.start();
