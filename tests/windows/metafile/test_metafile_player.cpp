@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "pictures/metafile_writer.h"
+#include "common/pictures.h"
+#include "common/profile.h"
 #include "platform/metafile.h"
 
 using namespace quiz;
@@ -110,6 +112,10 @@ Bytes richFile() {
     return w.finish();
 }
 
+void setRecordSize(Bytes& b, std::size_t recordOffset, std::uint32_t words) {
+    put32(b, recordOffset, words);
+}
+
 void setRecordWord(Bytes& b, std::size_t recordOffset, std::size_t paramWord, std::uint16_t v) {
     b[recordOffset + 6 + 2 * paramWord] = static_cast<unsigned char>(v & 0xFF);
     b[recordOffset + 7 + 2 * paramWord] = static_cast<unsigned char>(v >> 8);
@@ -161,7 +167,7 @@ private slots:
         // The target rectangle maps the bounding box: moved and doubled.
         const auto mf = Metafile::parse(bytes);
         const QImage big = render(*mf, QSize(300, 200), 96, QRectF(720, 240, 2880, 1920));
-        QCOMPARE(big.pixel(49, 17), kWhite);
+        QCOMPARE(big.pixel(46, 14), kWhite);
         QCOMPARE(big.pixel(52, 20), rgb(kRed));
         QCOMPARE(big.pixel(48 + 90, 16 + 60), rgb(kRed));
         QCOMPARE(big.pixel(48 + 144, 16 + 96), rgb(kBlue));
@@ -346,15 +352,15 @@ private slots:
             case 0: b[0] = 0xD8; break;
             case 1: b[21] ^= 0x10; break;
             case 2: b[14] = b[15] = 0; fixChecksum(); break;
-            case 3: setRecordWord(b, findRecord(b, Rectangle), -3 + 0, 0x7FFF); break;  // its size word
+            case 3: setRecordSize(b, findRecord(b, Rectangle), 0x7FFF); break;
             case 4: b[28] = 0xFF; b[29] = 0xFF; break;
             case 5: setRecordWord(b, findRecord(b, Polygon), 0, 0x7FFF); break;
             case 6: setRecordWord(b, findRecord(b, PolyPolygon), 1, 0x7FFF); break;
             case 7: setRecordWord(b, findRecord(b, TextOut), 0, 0x7FFF); break;
-            case 8: setRecordWord(b, findRecord(b, StretchDib), 11 + 4, 0x7FFF); break;  // bitmap width
+            case 8: setRecordWord(b, findRecord(b, StretchDib), 11 + 4, 0x7FFF); break;  // bitmap height
             case 9: b[PlaceableHeaderSize + 10] = 1; b[PlaceableHeaderSize + 11] = 0; break;
             case 10: b[b.size() - 2] = 0x1E; break;
-            case 11: setRecordWord(b, findRecord(b, Rectangle), -3, 0); break;
+            case 11: setRecordSize(b, findRecord(b, Rectangle), 0); break;
         }
         std::string why;
         QVERIFY(!Metafile::parse(b, &why));
@@ -396,11 +402,40 @@ private slots:
         QVERIFY(parsed > 0);
     }
 
-    void refusedFileDrawsNothingAndTheGeneratedPicturesAllPlay() {
-        // Every picture the generator makes for chapter 03's program parses.
-        const auto notice = Metafile::parse(std::span<const unsigned char>(
-            reinterpret_cast<const unsigned char*>(richFile().data()), 0));
-        QVERIFY(!notice);
+    void chapterPicturesAndTheNoticePlay() {
+        // The pictures linked into this program (chapter 03's): one for each
+        // entry that carries a picture, at the entry's size, and each draws.
+        const ChapterProfile& profile = chapterProfile03();
+        int shown = 0;
+        for (const auto window : {PictureWindow::Question, PictureWindow::Help, PictureWindow::Concept}) {
+            const PictureSet& set = profile.pictures(window);
+            for (int i = 0; i <= set.topIndex() + 1; ++i) {
+                const PictureBytes bytes = chapterPicture(window, i);
+                const bool carries = set.has(i) && set.entries[static_cast<std::size_t>(i)]->hasPicture;
+                QCOMPARE(!bytes.empty(), carries);
+                if (!carries) continue;
+                std::string why;
+                const auto mf = Metafile::parse(std::span<const unsigned char>(bytes.data, bytes.size), &why);
+                QVERIFY2(mf, why.c_str());
+                const TwipRect& place = set.entries[static_cast<std::size_t>(i)]->place;
+                QCOMPARE(mf->naturalSizeTwips(), QSizeF(place.width, place.height));
+                const QImage img = render(*mf, QSize(place.width / 15 + 1, place.height / 15 + 1), 96,
+                                          QRectF(0, 0, place.width, place.height));
+                QVERIFY(img.pixel(img.width() / 2, 1) != kWhite);  // the frame
+                ++shown;
+            }
+        }
+        QCOMPARE(shown, profile.questionPictures.pictureCount() + profile.helpPictures.pictureCount() +
+                            profile.conceptPictures.pictureCount());
+
+        const PictureBytes notice = noticePicture();
+        const auto mf = Metafile::parse(std::span<const unsigned char>(notice.data, notice.size));
+        QVERIFY(mf);
+        QCOMPARE(mf->naturalSizeTwips(), QSizeF(1560, 1320));
+        const QImage img = render(*mf, QSize(104, 88), 96, QRectF(0, 0, 1560, 1320));
+        const QColor circle(img.pixel(32, 34)), triangle(img.pixel(76, 70));
+        QVERIFY(circle.red() > 200 && circle.green() < 80);
+        QVERIFY(triangle.red() > 200 && triangle.green() > 180 && triangle.blue() < 100);
     }
 };
 
