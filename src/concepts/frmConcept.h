@@ -1,8 +1,15 @@
-// The concept screen.
+// The concept screen: the chapter's concept pages, one at a time, chosen
+// with the scroll bar's arrows.
 #pragma once
+
+#include <QScrollBar>
+
+#include <memory>
 
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "render/content.h"
+#include "render/surface.h"
 
 namespace quiz {
 
@@ -11,20 +18,44 @@ class App;
 class frmConcept final : public Window {
 public:
     explicit frmConcept(App& app);
+    ~frmConcept() override;
 
-    Panel3D* Panel3D1 = nullptr;  // chapter title
+    Command3D* Command3D2 = nullptr;  // "&Exit"
+    Command3D* Command3D1 = nullptr;  // "&Options"
+    Panel3D* Panel3D2 = nullptr;      // page panel: "3 of 13"
+    Frame3D* Frame3D2 = nullptr;      // "Screen"
+    Panel3D* Panel3D1 = nullptr;      // chapter title
+    Frame3D* Frame3D1 = nullptr;      // the top bar
+    QScrollBar* HScroll1 = nullptr;   // the page chooser
+    Panel3D* SSPanel1 = nullptr;      // "Physics Concepts"
+    PictureArrayWidget* Cimage1 = nullptr;
+    DrawingSurface* surface() { return surface_.get(); }
 
+    void LoadConceptPages();
     // Draws the page that the scroll bar selects.
     void ShowConceptPage();
+    void Command3D1_Click();  // Options
+    void Command3D2_Click();  // Exit
+    void HScroll1_Change();
+    void PrintConceptPage(int keyCode);
+
+    // How many times the concept files were read in this run.
+    int readsOfConceptFiles() const { return reads_; }
 
 protected:
     bool hasCloseBox() const override;
     bool isResizable() const override;
     void build(FormWidget& form) override;
     void onLoad() override;
+    void onUnload() override;
 
 private:
     App& app_;
+    ConceptTable pages_{};          // ConceptLines
+    ConceptPositions positions_{};  // ConceptPositions
+    std::unique_ptr<DrawingSurface> surface_;
+    std::unique_ptr<PictureArrayWidget> pictures_;
+    int reads_ = 0;
 };
 
 }  // namespace quiz

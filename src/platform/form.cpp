@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -98,14 +99,20 @@ void FormWidget::closeEvent(QCloseEvent* e) {
 bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
     // Key preview: the window sees key releases before its controls.
     if (event->type() == QEvent::KeyRelease && onKeyUp && isEnabled()) {
+        // Key events go to the focused control first; a release that it
+        // lets pass travels up through its parents, and is seen only once.
         auto* ke = static_cast<QKeyEvent*>(event);
-        if (!ke->isAutoRepeat()) onKeyUp(ke->key(), ke->modifiers());
+        if (!ke->isAutoRepeat() && watched == focusWidget()) onKeyUp(ke->key(), ke->modifiers());
     }
     return QWidget::eventFilter(watched, event);
 }
 
 void FormWidget::keyReleaseEvent(QKeyEvent* e) {
-    if (onKeyUp && !e->isAutoRepeat() && isEnabled()) onKeyUp(e->key(), e->modifiers());
+    // Only a release aimed at the window itself: one that a control let pass
+    // was seen by the preview already.
+    const QWidget* focus = focusWidget();
+    if (onKeyUp && !e->isAutoRepeat() && isEnabled() && (focus == nullptr || focus == this))
+        onKeyUp(e->key(), e->modifiers());
     QWidget::keyReleaseEvent(e);
 }
 

@@ -1,6 +1,7 @@
 #include "quiz/FrmQuestion.h"
 
 #include "app/app.h"
+#include "app/screen_print.h"
 #include "common/numbers.h"
 #include "quiz/frmAnswer.h"
 #include "quiz/scoring.h"
@@ -59,6 +60,7 @@ void FrmQuestion::build(FormWidget& form) {
     Command3D1->onKeyPress = [this](int key) { handle([this, key] { Command3D1_KeyPress(key); }); };
     QObject::connect(Command3D2, &QPushButton::clicked, Command3D2, [this] { handle([this] { Command3D2_Click(); }); });
     Text1->onKeyPress = [this](int key) { handle([this, key] { HandleAnswerKey(key); }); };
+    form.onKeyUp = [this](int key, Qt::KeyboardModifiers) { handle([this, key] { PrintQuestionPage(key); }); };
 }
 
 void FrmQuestion::afterBuild() {
@@ -156,6 +158,14 @@ void FrmQuestion::FinishQuiz() {
     stats.show();
     hide();
     unload();
+}
+
+void FrmQuestion::PrintQuestionPage(int keyCode) {
+    if (keyCode != Qt::Key_Print) return;
+    // The start button stays on the print while it is shown.
+    printWindowPage(app_, *form(), {Panel3D1, Panel3D2, Panel3D3, Panel3D4, Panel3D9, Frame3D3, Command3D2, Text1},
+                    "Question page");
+    Text1->setFocus();
 }
 
 void FrmQuestion::TimePenalty() { setScore(scoreAfterTick(score())); }

@@ -42,6 +42,7 @@ public:
     void HandleAnswerKey(int key);
     void TimePenalty();
     void DrawQuiz();
+    void PrintQuestionPage(int keyCode);
 
     // Shared steps, also used by the notice and the help window.
     void AdvanceQuestion();

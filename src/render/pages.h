@@ -9,6 +9,7 @@
 
 #include "common/run_state.h"
 #include "common/services.h"
+#include "render/content.h"
 #include "render/markup.h"
 #include "render/surface.h"
 
@@ -19,13 +20,8 @@ inline constexpr float QuestionPageTop = 2000.0f;
 inline constexpr float HelpPageTop = 200.0f;
 inline constexpr float ConceptPageTop = 1200.0f;
 
-// The highest line a choice row "(A)" may stand on: the page reads the
-// five rows from it on, and a slot holds lines 0 to 20.
-inline constexpr int LastFirstChoiceLine = MaxRecordLines - 4;
-
-// ConceptLines: (page 0..20, line 0..30).
-using ConceptPageLines = std::array<std::string, MaxConceptLines + 1>;
-using ConceptTable = std::array<ConceptPageLines, MaxConceptPages + 1>;
+// LastFirstChoiceLine (the highest line a choice row "(A)" may stand on)
+// and the concept tables come with the content readers.
 
 // The question page: moves the quiz to its next question and draws it.
 // Sets questionNumber, choiceCount, choiceText, choiceOrder, correctChoice,

@@ -9,6 +9,7 @@
 #include "quiz/FrmMenu2.h"
 #include "quiz/FrmPick.h"
 #include "quiz/FrmQuestion.h"
+#include "support/content_fixture.h"
 #include "support/window_support.h"
 
 using namespace quiz;
@@ -259,6 +260,7 @@ private slots:
     }
 
     void menuConceptsShowsTheConceptScreen() {
+        ContentFolder folder(chapterProfile03());
         TestRun t(chapterProfile03());
         QVERIFY(t.start());
         QTest::mouseClick(t.app->pick->Command3D1, Qt::LeftButton);
