@@ -41,6 +41,10 @@ public:
     HandlerRunner handlers;
     Platform platform;
 
+    // Traces each question's answer letter and the score on standard error,
+    // for scripts that play a quiz (QUIZ_TRACE=1).
+    bool trace = false;
+
     std::unique_ptr<FrmPick> pick;
     std::unique_ptr<FrmMenu2> menu;
     std::unique_ptr<FrmQuestion> question;

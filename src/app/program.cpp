@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 #include "app/app.h"
 #include "platform/fonts.h"
@@ -43,6 +44,8 @@ int runChapterProgram(const ChapterProfile& profile, int argc, char** argv) {
     auto printer = makeQtPrinter();
     QtFontMetrics metrics;
     App app(profile, AppServices{*messages, *clipboard, *timers, *control, *random, *clock, metrics, *printer});
+    const char* trace = std::getenv("QUIZ_TRACE");
+    app.trace = trace && *trace && std::string_view(trace) != "0";
     if (!app.start()) return control->status();
     const int status = QApplication::exec();
     return control->ended() ? control->status() : status;

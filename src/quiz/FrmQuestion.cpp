@@ -1,5 +1,7 @@
 #include "quiz/FrmQuestion.h"
 
+#include <cstdio>
+
 #include "app/app.h"
 #include "app/screen_print.h"
 #include "common/numbers.h"
@@ -95,6 +97,9 @@ void FrmQuestion::setScore(double value) { Panel3D3->setCaption(captionNumber(va
 void FrmQuestion::ShowNextQuestion() {
     showNextQuestion(app_.run, *surface_, *pictures_, [this](const std::string& text) { Panel3D1->setCaption(text); },
                      app_.services.random);
+    if (app_.trace)
+        std::fprintf(stderr, "quiz: question %d choices %d answer %c score %s\n", app_.run.questionNumber,
+                     app_.run.choiceCount, correctLetter(app_.run), Panel3D3->caption().c_str());
 }
 
 void FrmQuestion::StartQuiz() {
@@ -150,12 +155,17 @@ void FrmQuestion::AdvanceQuestion() {
     }
 }
 
-void FrmQuestion::FinishQuiz() {
+void FrmQuestion::OpenAnalysis() {
     storeQuizScore(app_.run, score());
+    if (app_.trace) std::fprintf(stderr, "quiz: finished score %s\n", Panel3D3->caption().c_str());
     FrmStats& stats = *app_.stats;
-    stats.load();
+    stats.load();  // adds the quiz to the run
     stats.setCaption(app_.run.launchTitle);
     stats.show();
+}
+
+void FrmQuestion::FinishQuiz() {
+    OpenAnalysis();
     hide();
     unload();
 }

@@ -47,6 +47,9 @@ public:
     // Shared steps, also used by the notice and the help window.
     void AdvanceQuestion();
     void FinishQuiz();
+    // The first steps of every end of a quiz: the quiz score, then the
+    // analysis window loaded, captioned and shown.
+    void OpenAnalysis();
     void ShowNextQuestion();
 
     // The score, kept in the score panel's caption.

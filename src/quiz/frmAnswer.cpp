@@ -3,9 +3,7 @@
 #include "app/app.h"
 #include "common/pictures.h"
 #include "quiz/FrmQuestion.h"
-#include "quiz/scoring.h"
 #include "render/pages.h"
-#include "results/FrmStats.h"
 
 namespace quiz {
 namespace {
@@ -17,16 +15,6 @@ void resumeQuestionScreen(App& app) {
     FrmQuestion& q = *app.question;
     q.setEnabled(true);
     q.Command3D2->setEnabled(true);
-}
-
-// The quiz is over: on to the analysis window.
-void endQuizFromDialog(App& app) {
-    FrmQuestion& q = *app.question;
-    storeQuizScore(app.run, q.score());
-    FrmStats& stats = *app.stats;
-    stats.load();
-    stats.setCaption(app.run.launchTitle);
-    stats.show();
 }
 
 }  // namespace
@@ -69,7 +57,7 @@ void frmAnswer::Command1_Click() {
         q.Text1->setFocus();
         q.form()->activateWindow();
     } else {
-        endQuizFromDialog(app_);
+        app_.question->OpenAnalysis();
         hide();
         q.hide();
         q.unload();
@@ -124,7 +112,7 @@ void frmHelp::Command1_Click() {
         q.Text1->setFocus();
         q.form()->activateWindow();
     } else {
-        endQuizFromDialog(app_);
+        app_.question->OpenAnalysis();
         q.hide();
         q.unload();
     }
