@@ -14,10 +14,14 @@ function(quiz_chapter_pictures NN OUTVAR)
   if(NOT made)
     set(folder ${CMAKE_SOURCE_DIR}/src/chapters/pictures/${NN})
     file(GLOB real_pictures CONFIGURE_DEPENDS ${folder}/*.wmf ${folder}/*.WMF)
+    # Rewritten only when the list changes, so that a picture taken away
+    # also brings the generated source up to date.
+    set(list_file ${CMAKE_BINARY_DIR}/generated/pictures/chapter${NN}_real_pictures.txt)
+    file(CONFIGURE OUTPUT ${list_file} CONTENT "${real_pictures}\n")
     add_custom_command(OUTPUT ${out}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated/pictures
       COMMAND quiz-pictures ${NN} ${folder} ${out}
-      DEPENDS quiz-pictures ${real_pictures}
+      DEPENDS quiz-pictures ${list_file} ${real_pictures}
       COMMENT "Generating the pictures of chapter ${NN}"
       VERBATIM)
     add_custom_target(quiz_pictures_${NN} DEPENDS ${out})
