@@ -98,8 +98,11 @@ int keyCharCode(const QKeyEvent* e) {
 
 PictureControl::PictureControl(QWidget* parent, PictureBytes bytes) : QWidget(parent) {
     if (!bytes.empty()) {
-        if (auto mf = Metafile::parse(std::span<const unsigned char>(bytes.data, bytes.size)))
+        std::string why;
+        if (auto mf = Metafile::parse(std::span<const unsigned char>(bytes.data, bytes.size), &why))
             picture_ = std::make_unique<Metafile>(std::move(*mf));
+        else  // a damaged picture draws nothing; say so once, where it is made
+            qWarning("A picture could not be shown: %s", why.c_str());
     }
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
