@@ -1,0 +1,586 @@
+#include "generator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <set>
+#include <stdexcept>
+
+namespace quiz::sample {
+
+// ---- Rng --------------------------------------------------------------------
+
+std::uint64_t Rng::next() {
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+int Rng::range(int lo, int hi) {
+    if (hi <= lo) return lo;
+    const auto span = static_cast<std::uint64_t>(hi - lo) + 1;
+    return lo + static_cast<int>(next() % span);
+}
+
+double Rng::steps(double lo, double hi, double step) {
+    const int n = static_cast<int>(std::lround((hi - lo) / step));
+    const int k = range(0, n);
+    // Whole multiples of the step, rounded to kill binary noise.
+    return std::round((lo + k * step) * 1e9) / 1e9;
+}
+
+double Rng::oneOf(std::initializer_list<double> values) {
+    const int k = range(0, static_cast<int>(values.size()) - 1);
+    return *(values.begin() + k);
+}
+
+// ---- text helpers -----------------------------------------------------------
+
+std::string fixed(double value, int decimals) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", std::max(0, decimals), value);
+    std::string s = buf;
+    if (s == "-0" || s.rfind("-0.", 0) == 0) {
+        // "-0.00" is zero: drop the sign.
+        bool allZero = std::all_of(s.begin() + 1, s.end(), [](char c) { return c == '0' || c == '.'; });
+        if (allZero) s.erase(0, 1);
+    }
+    if (!s.empty() && s[0] == '-') s[0] = '_';
+    return s;
+}
+
+std::string num(double value, int sig) {
+    if (value == 0) return "0";
+    const double mag = std::fabs(value);
+    int e = static_cast<int>(std::floor(std::log10(mag)));
+    // Round to sig figures, then look again (9.96 -> 10.0).
+    const double scale = std::pow(10.0, sig - 1 - e);
+    double rounded = std::round(mag * scale) / scale;
+    e = static_cast<int>(std::floor(std::log10(rounded) + 1e-12));
+    std::string sign = value < 0 ? "_" : "";
+    if (rounded >= 0.001 && rounded < 100000.0) {
+        return sign + fixed(rounded, std::max(0, sig - 1 - e));
+    }
+    const double mant = rounded / std::pow(10.0, e);
+    std::string exponent = std::to_string(e);
+    return sign + fixed(mant, sig - 1) + " \xD7 10" + sup(exponent);
+}
+
+std::string qty(double value, int sig, std::string_view unit) {
+    std::string s = num(value, sig);
+    if (!unit.empty()) {
+        s += ' ';
+        s += unit;
+    }
+    return s;
+}
+
+std::string sub(std::string_view base, std::string_view index) {
+    std::string s(base);
+    for (char c : index) {
+        s += '\\';
+        s += c;
+    }
+    return s;
+}
+
+std::string sup(std::string_view exponent) {
+    std::string s;
+    for (char c : exponent) {
+        s += '^';
+        s += c;
+    }
+    return s;
+}
+
+namespace {
+bool isCode(char c) {
+    switch (c) {
+        case '^': case '#': case '\\': case '@': case '&': case '[': case ']': case '{': case '}':
+            return true;
+        default:
+            return false;
+    }
+}
+}  // namespace
+
+int printedLength(std::string_view line) {
+    int n = 0;
+    for (char c : line) n += isCode(c) ? 0 : 1;
+    return n;
+}
+
+std::vector<std::string> wrap(std::string_view paragraph, int width) {
+    std::vector<std::string> lines;
+    std::string cur;
+    size_t i = 0;
+    while (i < paragraph.size()) {
+        while (i < paragraph.size() && paragraph[i] == ' ') ++i;
+        if (i >= paragraph.size()) break;
+        size_t j = paragraph.find(' ', i);
+        if (j == std::string_view::npos) j = paragraph.size();
+        std::string word(paragraph.substr(i, j - i));
+        i = j;
+        if (!cur.empty() && printedLength(cur) + 1 + printedLength(word) > width) {
+            lines.push_back(cur);
+            cur.clear();
+        }
+        if (!cur.empty()) cur += ' ';
+        cur += word;
+    }
+    if (!cur.empty()) lines.push_back(cur);
+    return lines;
+}
+
+Item numericItem(std::string text, double answer, int sig, std::string_view unit,
+                 std::initializer_list<double> mistakes, std::vector<std::string> help) {
+    Item it;
+    it.text = std::move(text);
+    it.answer = qty(answer, sig, unit);
+    std::set<std::string> seen{it.answer};
+    auto add = [&](double v) {
+        if (!std::isfinite(v) || std::fabs(v) < 1e-6 * std::fabs(answer)) return;
+        std::string s = qty(v, sig, unit);
+        if (seen.insert(s).second) it.wrong.push_back(s);
+    };
+    for (double m : mistakes) add(m);
+    for (double f : {2.0, 0.5, 10.0, 0.1, 1.5, 4.0}) add(answer * f);
+    it.help = std::move(help);
+    return it;
+}
+
+// ---- page layout around pictures ---------------------------------------------
+
+namespace {
+
+// Estimates of the page fonts: Times New Roman bold, 12 and 15 points.
+constexpr double LineHeight = 276;
+constexpr double LargeLineHeight = 345;
+constexpr double TextLeft = 600;  // tab column 5
+constexpr double CharWidth = 118;
+constexpr double Margin = 60;
+
+struct PageGeometry {
+    double startY;
+    double bottom;
+    int width;  // printed characters on a free row
+};
+constexpr PageGeometry QuestionPage{2000, 6200, 66};
+constexpr PageGeometry HelpPage{200, 4000, 58};
+constexpr PageGeometry ConceptPage{1200, 6450, 70};
+
+// A block of a page: a paragraph that may wrap, or a line that must not.
+struct Block {
+    std::string text;
+    bool wraps = true;
+    bool large = false;  // heading in large text
+};
+
+// Printed characters a row may hold beside the pictures (0: the row is blocked).
+int rowRoom(double y, double height, const std::vector<TwipRect>& pics, int width) {
+    int room = width;
+    for (const TwipRect& p : pics) {
+        if (y + height <= p.top - Margin || y >= p.top + p.height + Margin) continue;
+        const double free = p.left - Margin - TextLeft;
+        const int chars = static_cast<int>(free / CharWidth);
+        room = std::min(room, chars < 16 ? 0 : chars);
+    }
+    return room;
+}
+
+// Lays the blocks out row by row, writing "$" (a blank row) wherever a
+// picture leaves too little room.  `group` rows (the choices) must stand on
+// consecutive rows after the blocks.  Returns the lines of the blocks
+// (without the group), or nothing when the page does not fit.
+std::optional<std::vector<std::string>> layOut(const std::vector<Block>& blocks, const std::vector<std::string>& group,
+                                               const std::vector<TwipRect>& pics, const PageGeometry& g) {
+    std::vector<std::string> out;
+    double y = g.startY;
+    for (const Block& b : blocks) {
+        const double h = b.large ? LargeLineHeight : LineHeight;
+        if (!b.wraps) {
+            int guard = 0;
+            while (rowRoom(y, h, pics, g.width) < printedLength(b.text)) {
+                out.push_back("$");
+                y += LineHeight;
+                if (++guard > 30) return std::nullopt;
+            }
+            out.push_back(b.text);
+            y += h;
+            if (b.text.find('{') != std::string::npos) y += 100;
+            continue;
+        }
+        // Wrap word by word into the room of each row.
+        std::vector<std::string> words = wrap(b.text, 1000);
+        std::string rest = words.empty() ? std::string() : words[0];
+        while (!rest.empty()) {
+            const int room = rowRoom(y, h, pics, g.width);
+            std::vector<std::string> fit = wrap(rest, std::max(room, 1));
+            if (room == 0 || fit.empty() || printedLength(fit[0]) > room) {
+                out.push_back("$");
+                y += LineHeight;
+                if (y > g.bottom) return std::nullopt;
+                continue;
+            }
+            out.push_back(fit[0]);
+            y += h;
+            // The rest of the paragraph after the words just placed.
+            std::string remaining;
+            for (size_t k = 1; k < fit.size(); ++k) {
+                if (!remaining.empty()) remaining += ' ';
+                remaining += fit[k];
+            }
+            rest = remaining;
+        }
+    }
+    if (!group.empty()) {
+        int widest = 0;
+        for (const auto& r : group) widest = std::max(widest, printedLength(r) + 4);
+        auto groupFits = [&](double top) {
+            for (size_t k = 0; k < group.size(); ++k)
+                if (rowRoom(top + k * LineHeight, LineHeight, pics, g.width) < widest) return false;
+            return true;
+        };
+        while (!groupFits(y)) {
+            out.push_back("$");
+            y += LineHeight;
+            if (y > g.bottom) return std::nullopt;
+        }
+        y += static_cast<double>(group.size()) * LineHeight;
+    }
+    if (y > g.bottom) return std::nullopt;
+    return out;
+}
+
+std::vector<int> picturesWithin(const PictureSet& set, int limit) {
+    std::vector<int> v;
+    for (int i = 1; i <= limit && i <= set.topIndex(); ++i)
+        if (set.has(i) && set.entries[static_cast<size_t>(i)]->hasPicture) v.push_back(i);
+    return v;
+}
+
+TwipRect placeOf(const PictureSet& set, int index) { return set.entries[static_cast<size_t>(index)]->place; }
+
+// ---- questions ---------------------------------------------------------------
+
+const std::vector<std::string> correctStems = {
+    "Which of the following statements is correct?",
+    "Which statement is true?",
+    "Choose the correct statement.",
+};
+const std::vector<std::string> falseStems = {
+    "Which of the following statements is NOT correct?",
+    "Which statement is false?",
+};
+
+[[maybe_unused]] std::string firstLower(std::string s) {
+    if (!s.empty() && s[0] >= 'A' && s[0] <= 'Z' && !(s.size() > 1 && s[1] >= 'A' && s[1] <= 'Z'))
+        s[0] = static_cast<char>(s[0] - 'A' + 'a');
+    return s;
+}
+
+template <typename T>
+void shuffle(std::vector<T>& v, Rng& rng) {
+    for (size_t i = v.size(); i > 1; --i) std::swap(v[i - 1], v[static_cast<size_t>(rng.range(0, static_cast<int>(i) - 1))]);
+}
+
+enum class Kind { Numeric, Correct, False, TrueFalse };
+
+Item statementItem(Kind kind, const ChapterData& data, int topic, Rng& rng) {
+    const TopicData& t = data.topics[static_cast<size_t>(topic - 1)];
+    Item it;
+    if (kind == Kind::TrueFalse) {
+        const bool useFact = t.myths.empty() || (!t.facts.empty() && rng.chance(50));
+        const Statement& s = useFact ? rng.pick(t.facts) : rng.pick(t.myths);
+        it.text = "True or false?\n" + s.text;
+        it.answer = useFact ? "True" : "False";
+        it.wrong = {useFact ? "False" : "True"};
+        it.help = {useFact ? "True." : "False.", s.why};
+        it.maxChoices = 2;
+        return it;
+    }
+    const bool correct = kind == Kind::Correct;
+    const std::vector<Statement>& own = correct ? t.facts : t.myths;
+    const std::vector<Statement>& ownOther = correct ? t.myths : t.facts;
+    const Statement& key = rng.pick(own);
+    it.text = correct ? rng.pick(correctStems) : rng.pick(falseStems);
+    it.answer = key.text;
+    std::vector<std::string> near, far;
+    for (const auto& s : ownOther) near.push_back(s.text);
+    for (int k = 0; k < 9; ++k) {
+        if (k == topic - 1) continue;
+        const TopicData& o = data.topics[static_cast<size_t>(k)];
+        for (const auto& s : (correct ? o.myths : o.facts)) far.push_back(s.text);
+    }
+    shuffle(near, rng);
+    shuffle(far, rng);
+    it.wrong = near;
+    it.wrong.insert(it.wrong.end(), far.begin(), far.end());
+    if (correct) {
+        it.help = {"Correct: " + key.text, key.why};
+    } else {
+        it.help = {"Not so: " + key.text, key.why};
+    }
+    return it;
+}
+
+int choiceTarget(Rng& rng) {
+    const int r = rng.range(1, 100);
+    if (r <= 8) return 2;
+    if (r <= 24) return 3;
+    if (r <= 86) return 4;
+    return 5;
+}
+
+struct Built {
+    content::QuestionSource q;
+    std::string key;
+};
+
+std::optional<Built> buildQuestion(const Item& it, int topic, const ChapterProfile& profile, Rng& rng) {
+    if (it.wrong.empty()) return std::nullopt;
+    const int n = std::min({choiceTarget(rng), 1 + static_cast<int>(it.wrong.size()), it.maxChoices});
+    Built b;
+    b.q.topic = topic;
+    b.q.choices.push_back(it.answer);
+    for (int k = 0; k + 1 < n; ++k) b.q.choices.push_back(it.wrong[static_cast<size_t>(k)]);
+    std::vector<std::string> sorted = b.q.choices;
+    std::sort(sorted.begin(), sorted.end());
+    b.key = it.text;
+    for (const auto& s : sorted) b.key += "|" + s;
+
+    std::vector<Block> textBlocks;
+    {
+        size_t start = 0;
+        while (start <= it.text.size()) {
+            size_t end = it.text.find('\n', start);
+            if (end == std::string::npos) end = it.text.size();
+            textBlocks.push_back({it.text.substr(start, end - start)});
+            start = end + 1;
+        }
+    }
+    std::vector<Block> helpBlocks;
+    for (const auto& h : it.help) helpBlocks.push_back({h});
+
+    // Question text, with a picture now and then where the page has room.
+    std::optional<std::vector<std::string>> text;
+    const auto qPics = picturesWithin(profile.questionPictures, profile.questionImageMax);
+    if (!qPics.empty() && rng.chance(30)) {
+        const int pic = rng.pick(qPics);
+        auto lines = layOut(textBlocks, b.q.choices, {placeOf(profile.questionPictures, pic)}, QuestionPage);
+        if (lines && lines->size() <= 15 && lines->size() + b.q.choices.size() <= 19) {
+            text = lines;
+            b.q.pictures[0] = pic;
+        }
+    }
+    if (!text) text = layOut(textBlocks, b.q.choices, {}, QuestionPage);
+    if (!text || text->size() > 15 || text->size() + b.q.choices.size() > 19) return std::nullopt;
+    b.q.text = *text;
+
+    std::optional<std::vector<std::string>> help;
+    const auto hPics = picturesWithin(profile.helpPictures, profile.helpImageMax);
+    if (!hPics.empty() && rng.chance(25)) {
+        const int pic = rng.pick(hPics);
+        auto lines = layOut(helpBlocks, {}, {placeOf(profile.helpPictures, pic)}, HelpPage);
+        if (lines && lines->size() <= 12) {
+            help = lines;
+            b.q.helpPictures[0] = pic;
+        }
+    }
+    if (!help) help = layOut(helpBlocks, {}, {}, HelpPage);
+    if (!help || help->empty() || help->size() > 12) return std::nullopt;
+    b.q.help = *help;
+    return b;
+}
+
+// ---- concept pages -------------------------------------------------------------
+
+std::string topicTitle(const ChapterProfile& p, int topic) {
+    std::string s = p.topicNames[static_cast<size_t>(topic)];
+    while (!s.empty() && s[0] == ' ') s.erase(0, 1);
+    std::string out;
+    for (char c : s) {  // collapse inner double blanks
+        if (c == ' ' && !out.empty() && out.back() == ' ') continue;
+        out += c;
+    }
+    return out;
+}
+
+std::vector<Block> topicBlocks(const ChapterProfile& p, const ChapterData& d, int topic, bool full, bool withExample,
+                               Rng& rng) {
+    const TopicData& t = d.topics[static_cast<size_t>(topic - 1)];
+    std::vector<Block> blocks;
+    blocks.push_back({"@" + topicTitle(p, topic) + "&" + (full ? "{" : ""), false, true});
+    for (const auto& idea : t.ideas) blocks.push_back({idea});
+    const size_t nFacts = full ? t.facts.size() : std::min<size_t>(2, t.facts.size());
+    for (size_t k = 0; k < nFacts; ++k) blocks.push_back({"_ " + t.facts[k].text});
+    if (withExample && !t.makers.empty()) {
+        Item ex = t.makers[static_cast<size_t>(rng.range(0, static_cast<int>(t.makers.size()) - 1))](rng);
+        blocks.push_back({"$", false});
+        std::string q = ex.text;
+        std::replace(q.begin(), q.end(), '\n', ' ');
+        blocks.push_back({"[Example]: " + q});
+        for (const auto& h : ex.help) blocks.push_back({h});
+    }
+    return blocks;
+}
+
+content::ConceptSource conceptPage(const std::vector<std::vector<Block>>& variants, const std::vector<int>& pics,
+                                   const ChapterProfile& p) {
+    std::vector<TwipRect> rects;
+    for (int i : pics) rects.push_back(placeOf(p.conceptPictures, i));
+    for (bool withPics : {true, false}) {
+        if (withPics && pics.empty()) continue;
+        for (const auto& blocks : variants) {
+            auto lines = layOut(blocks, {}, withPics ? rects : std::vector<TwipRect>{}, ConceptPage);
+            if (!lines || lines->size() > 29 || lines->size() < 5) continue;
+            content::ConceptSource c;
+            if (withPics)
+                for (size_t k = 0; k < pics.size() && k < 7; ++k) c.pictures[k] = pics[k];
+            c.text = *lines;
+            return c;
+        }
+    }
+    throw std::runtime_error("chapter " + p.chapterNumber + ": a concept page does not fit");
+}
+
+}  // namespace
+
+content::ChapterSource makeChapterSource(const ChapterProfile& profile) {
+    const ChapterData data = chapterData(profile.number);
+    Rng rng(0x51A7E5EEDull * 1000003ull + static_cast<std::uint64_t>(profile.number));
+    content::ChapterSource src;
+
+    // Questions: BankSize spread evenly over the nine topics.
+    const int bank = profile.bankSize;
+    for (int topic = 1; topic <= 9; ++topic) {
+        const TopicData& t = data.topics[static_cast<size_t>(topic - 1)];
+        const int count = bank / 9 + (topic <= bank % 9 ? 1 : 0);
+        std::set<std::string> keys;
+        // Mostly numeric where the topic has templates; a kind that keeps
+        // giving repeats makes way for the next one.
+        const Kind cycle[] = {Kind::Correct, Kind::TrueFalse, Kind::False, Kind::Correct, Kind::False};
+        int made = 0;
+        int attempt = 0;
+        int tries = 0;
+        while (made < count) {
+            if (++attempt > count * 200)
+                throw std::runtime_error("chapter " + profile.chapterNumber + " topic " + std::to_string(topic) +
+                                         ": too few distinct questions");
+            const int shift = tries / 12;
+            Kind kind = cycle[(made + shift) % 5];
+            const bool numeric = !t.makers.empty() && ((made % 8 < 5) != (shift % 2 == 1));
+            if (numeric) kind = Kind::Numeric;
+            if (kind == Kind::False && t.myths.empty()) kind = Kind::Correct;
+            if (kind == Kind::Correct && t.facts.empty()) kind = Kind::TrueFalse;
+            Item it = kind == Kind::Numeric ? t.makers[static_cast<size_t>(made % t.makers.size())](rng)
+                                            : statementItem(kind, data, topic, rng);
+            auto built = buildQuestion(it, topic, profile, rng);
+            if (!built || !keys.insert(built->key).second) {
+                ++tries;
+                continue;
+            }
+            src.questions.push_back(std::move(built->q));
+            ++made;
+            tries = 0;
+        }
+    }
+
+    // Concept pages: an overview, the topics, then worked examples and
+    // common mistakes for the rest.
+    const int pages = profile.conceptPageCount;
+    std::vector<std::vector<std::vector<Block>>> pageVariants;
+    {
+        std::vector<Block> b{{"@" + profile.chapterTitle + "&{", false, true}};
+        for (const auto& l : data.overview) b.push_back({l});
+        b.push_back({"$", false});
+        b.push_back({"The topics of this chapter:", false});
+        std::vector<Block> list;
+        for (int k = 1; k <= 9; ++k) list.push_back({"_ " + topicTitle(profile, k), false});
+        std::vector<Block> full = b;
+        full.insert(full.end(), list.begin(), list.end());
+        pageVariants.push_back({full, b});
+    }
+    const int topicPages = std::min(9, pages - 1);
+    {
+        int topic = 1;
+        for (int pg = 0; pg < topicPages; ++pg) {
+            const int per = 9 / topicPages + (pg < 9 % topicPages ? 1 : 0);
+            std::vector<Block> full, lean, leaner;
+            for (int k = 0; k < per; ++k, ++topic) {
+                auto a = topicBlocks(profile, data, topic, per == 1, per == 1, rng);
+                auto c = topicBlocks(profile, data, topic, per == 1, false, rng);
+                auto e = topicBlocks(profile, data, topic, false, false, rng);
+                full.insert(full.end(), a.begin(), a.end());
+                lean.insert(lean.end(), c.begin(), c.end());
+                leaner.insert(leaner.end(), e.begin(), e.end());
+            }
+            pageVariants.push_back({full, lean, leaner});
+        }
+    }
+    std::vector<int> exampleTopics;
+    for (int k = 1; k <= 9; ++k)
+        if (!data.topics[static_cast<size_t>(k - 1)].makers.empty()) exampleTopics.push_back(k);
+    for (int pg = 1 + topicPages, extra = 0; pg < pages; ++pg, ++extra) {
+        std::vector<std::vector<Block>> variants;
+        if (extra % 2 == 0 && !exampleTopics.empty()) {
+            const int topic = exampleTopics[static_cast<size_t>((extra / 2) % exampleTopics.size())];
+            const TopicData& t = data.topics[static_cast<size_t>(topic - 1)];
+            for (int tries = 0; tries < 3; ++tries) {
+                std::vector<Block> b{{"@Worked Example: " + topicTitle(profile, topic) + "&{", false, true}};
+                Item ex = t.makers[static_cast<size_t>((extra / 2 + tries) % t.makers.size())](rng);
+                size_t start = 0;
+                while (start <= ex.text.size()) {
+                    size_t end = ex.text.find('\n', start);
+                    if (end == std::string::npos) end = ex.text.size();
+                    b.push_back({ex.text.substr(start, end - start)});
+                    start = end + 1;
+                }
+                b.push_back({"$", false});
+                b.push_back({"[Solution]", false});
+                for (const auto& h : ex.help) b.push_back({h});
+                b.push_back({"$", false});
+                b.push_back({"Answer: " + ex.answer, false});
+                variants.push_back(b);
+            }
+        } else {
+            // Common mistakes, three topics a page.
+            std::vector<Block> b{{"@Common Mistakes&{", false, true}};
+            std::vector<Block> small = b;
+            for (int k = 0; k < 3; ++k) {
+                const int topic = 1 + (extra / 2 * 3 + k) % 9;
+                const TopicData& t = data.topics[static_cast<size_t>(topic - 1)];
+                if (t.myths.empty()) continue;
+                const Statement& m = t.myths[static_cast<size_t>((extra / 2) % t.myths.size())];
+                std::vector<Block> part{{"[" + topicTitle(profile, topic) + "]", false},
+                                        {"Not so: " + m.text},
+                                        {m.why}};
+                b.insert(b.end(), part.begin(), part.end());
+                if (k < 2) small.insert(small.end(), part.begin(), part.end());
+            }
+            variants = {b, small};
+        }
+        pageVariants.push_back(variants);
+    }
+
+    // Concept pictures go round the pages.
+    const auto cPics = picturesWithin(profile.conceptPictures, profile.conceptImageMax);
+    std::vector<std::vector<int>> picsOf(static_cast<size_t>(pages));
+    for (size_t k = 0; k < cPics.size(); ++k) {
+        auto& v = picsOf[(k + 1) % static_cast<size_t>(pages)];
+        if (v.size() < 2) v.push_back(cPics[k]);
+    }
+    for (int pg = 0; pg < pages; ++pg) {
+        auto page = conceptPage(pageVariants[static_cast<size_t>(pg)], picsOf[static_cast<size_t>(pg)], profile);
+        if (page.pictures[0] == 0 && picsOf[static_cast<size_t>(pg)].size() > 1) {
+            // Two pictures did not fit beside the text: try one.
+            page = conceptPage(pageVariants[static_cast<size_t>(pg)], {picsOf[static_cast<size_t>(pg)][0]}, profile);
+        }
+        src.concepts.push_back(std::move(page));
+    }
+    return src;
+}
+
+}  // namespace quiz::sample
