@@ -59,7 +59,9 @@ ChapterData chapter15() {
                   {"The electric force far exceeds gravity for electrons.", "By about 10^4^2."}},
                  {{"The electric force is weaker than gravity.", "Much stronger."},
                   {"Electric forces act only on contact.", "They act at a distance."}});
-    t[5] = topic({"[Coulomb's law]: F = k" + sub("q", "1") + sub("q", "2") + "/r^2 with k = 8.99 \xD7 10^9 N\xB7m^2/C^2."},
+    t[5] = topic({"[Coulomb's law]: F = k" + sub("q", "1") + sub("q", "2") + "/r^2 with k = 8.99 \xD7 10^9 N\xB7m^2/C^2.",
+                  "The constant is also written k = 1/(4#p" + sub("#e", "0") + "), " + sub("#e", "0") +
+                      " = 8.85 \xD7 10^-^1^2 C^2/N\xB7m^2."},
                  {{"Coulomb's force falls off as 1/r^2.", "Inverse square."},
                   {"Doubling one charge doubles the force.", "F #\xB5 q."}},
                  {{"Doubling the distance halves the force.", "Quarters it."},
@@ -262,7 +264,8 @@ ChapterData chapter17() {
                   {"Good conductors have many free charges.", "Carriers."}},
                  {{"Plastics are good conductors.", "Insulators."},
                   {"Protons carry current in metal wires.", "Electrons."}});
-    t[3] = topic({"[Resistivity] #r is a property of the material: R = #rL/A, #r in " + OHM + "\xB7m; it grows with temperature in metals."},
+    t[3] = topic({"[Resistivity] #r is a property of the material: R = #rL/A, #r in " + OHM + "\xB7m.",
+                  "In metals it grows with temperature: #r = " + sub("#r", "0") + "(1 + #a#DT)."},
                  {{"R = #rL/A.", "Longer is more, thicker is less."},
                   {"Metals' resistivity grows with temperature.", "More collisions."}},
                  {{"A thicker wire has more resistance.", "Less."},

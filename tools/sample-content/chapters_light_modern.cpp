@@ -153,7 +153,8 @@ ChapterData chapter22() {
 ChapterData chapter23() {
     ChapterData d;
     d.overview = {"[Lenses and mirrors] form images. One equation serves both: 1/" + sub("d", "o") + " + 1/" + sub("d", "i") +
-                      " = 1/f, with magnification m = _" + sub("d", "i") + "/" + sub("d", "o") + "."};
+                      " = 1/f, with magnification m = _" + sub("d", "i") + "/" + sub("d", "o") + ".",
+                  "The power of a lens is 1/f, in diopters (m^-^1)."};
     auto& t = d.topics;
     t[0] = topic({"A [convex lens] converges light to a focal point; an object beyond f gives a real, inverted image."},
                  {{"A convex lens converges parallel light.", "To the focal point."},
@@ -225,7 +226,9 @@ ChapterData chapter23() {
                   {"m = " + sub("d", "o") + "/" + sub("d", "i") + ".", "m = _" + sub("d", "i") + "/" + sub("d", "o") + "."}},
                  {magnification});
     t[8] = topic({"[Optical instruments]: a magnifier, a microscope (objective and eyepiece magnifications multiply) "
-                  "and a telescope (M = " + sub("f", "o") + "/" + sub("f", "e") + ")."},
+                  "and a telescope.",
+                  "A telescope's angular magnification is M = " + sub("#q", "e") + "/" + sub("#q", "o") + " = " +
+                      sub("f", "o") + "/" + sub("f", "e") + "."},
                  {{"A telescope's magnification is " + sub("f", "o") + "/" + sub("f", "e") + ".", "Angular."},
                   {"A microscope multiplies two magnifications.", "Objective \xD7 eyepiece."}},
                  {{"A telescope's magnification is " + sub("f", "e") + "/" + sub("f", "o") + ".", sub("f", "o") + "/" + sub("f", "e") + "."},
@@ -282,7 +285,8 @@ ChapterData chapter24() {
                                          "#q = " + num(th, 2) + DEG});
                  }});
     t[5] = topic({"[Double slits] of spacing d give bright fringes at d sin#q = m#l; on a screen at L the spacing is "
-                  "#Dy = #lL/d."},
+                  "#Dy = #lL/d.",
+                  "The m-th bright fringe lies at " + sub("y", "m") + " = m#lL/d from the centre."},
                  {{"Bright fringes satisfy d sin#q = m#l.", "Path difference."},
                   {"Closer slits give wider fringe spacing.", "#Dy = #lL/d."}},
                  {{"Closer slits give narrower fringes.", "Wider."},

@@ -141,7 +141,8 @@ ChapterData chapter01() {
                                          "Result: " + num(p, 2)});
                  }});
     t[7] = topic({"[Graphs] show how one quantity depends on another.",
-                  "The slope of a straight line is rise over run: #Dy/#Dx."},
+                  "The slope of a straight line is rise over run: #Dy/#Dx = (" + sub("y", "2") + " _ " + sub("y", "1") +
+                      ")/(" + sub("x", "2") + " _ " + sub("x", "1") + ")."},
                  {{"The slope of a straight line is #Dy/#Dx.", "Rise over run."},
                   {"A straight line through the origin means y #\xB5 x.", "y = kx: direct proportion."},
                   {"A horizontal line has zero slope.", "#Dy = 0."}},

@@ -224,12 +224,19 @@ std::optional<std::vector<std::string>> layOut(const std::vector<Block>& blocks,
                 if (y > g.bottom) return std::nullopt;
                 continue;
             }
-            out.push_back(fit[0]);
+            // Underlining that runs on past the end of the row is closed
+            // here and opened again on the next row, so that every line
+            // leaves the page as it found it.
+            std::string row = fit[0];
+            bool underline = false;
+            for (char c : row) underline = c == '[' ? true : c == ']' ? false : underline;
+            if (underline) row += ']';
+            out.push_back(row);
             y += h;
             // The rest of the paragraph after the words just placed.
-            std::string remaining;
+            std::string remaining = underline ? "[" : "";
             for (size_t k = 1; k < fit.size(); ++k) {
-                if (!remaining.empty()) remaining += ' ';
+                if (!remaining.empty() && remaining != "[") remaining += ' ';
                 remaining += fit[k];
             }
             rest = remaining;
@@ -340,12 +347,16 @@ struct Built {
 };
 
 std::optional<Built> buildQuestion(const Item& it, int topic, const ChapterProfile& profile, Rng& rng) {
-    if (it.wrong.empty()) return std::nullopt;
-    const int n = std::min({choiceTarget(rng), 1 + static_cast<int>(it.wrong.size()), it.maxChoices});
+    // Wrong choices that differ from the answer and from each other.
+    std::vector<std::string> wrong;
+    for (const auto& w : it.wrong)
+        if (w != it.answer && std::find(wrong.begin(), wrong.end(), w) == wrong.end()) wrong.push_back(w);
+    if (wrong.empty()) return std::nullopt;
+    const int n = std::min({choiceTarget(rng), 1 + static_cast<int>(wrong.size()), it.maxChoices});
     Built b;
     b.q.topic = topic;
     b.q.choices.push_back(it.answer);
-    for (int k = 0; k + 1 < n; ++k) b.q.choices.push_back(it.wrong[static_cast<size_t>(k)]);
+    for (int k = 0; k + 1 < n; ++k) b.q.choices.push_back(wrong[static_cast<size_t>(k)]);
     std::vector<std::string> sorted = b.q.choices;
     std::sort(sorted.begin(), sorted.end());
     b.key = it.text;
@@ -455,10 +466,10 @@ content::ChapterSource makeChapterSource(const ChapterProfile& profile) {
 
     // Questions: BankSize spread evenly over the nine topics.
     const int bank = profile.bankSize;
+    std::set<std::string> keys;  // no question twice in the chapter
     for (int topic = 1; topic <= 9; ++topic) {
         const TopicData& t = data.topics[static_cast<size_t>(topic - 1)];
         const int count = bank / 9 + (topic <= bank % 9 ? 1 : 0);
-        std::set<std::string> keys;
         // Mostly numeric where the topic has templates; a kind that keeps
         // giving repeats makes way for the next one.
         const Kind cycle[] = {Kind::Correct, Kind::TrueFalse, Kind::False, Kind::Correct, Kind::False};

@@ -1,0 +1,316 @@
+// The sample content of every chapter, written by the generator and read
+// back through the program's own content readers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/numbers.h"
+#include "common/profile.h"
+#include "content/packer.h"
+#include "generator.h"
+#include "render/content.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using quiz::ChapterProfile;
+
+// One question as read back from the bank.
+struct ReadQuestion {
+    std::string header;
+    std::vector<std::string> text;
+    std::vector<std::string> choices;  // without labels
+    std::vector<std::string> help;
+};
+
+struct ReadChapter {
+    std::vector<ReadQuestion> questions;
+    quiz::ConceptTable pages{};
+};
+
+class TempFolder {
+public:
+    explicit TempFolder(const std::string& name) {
+        path_ = fs::temp_directory_path() / ("quiz-sample-" + name + "-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+ReadChapter readBack(const ChapterProfile& p, const fs::path& folder) {
+    ReadChapter out;
+    const auto positions = quiz::readIndexFile(folder / p.bankIndexFile, "Bank index", p.bankSize);
+    quiz::ContentFile bank(folder / p.questionBankFile, "Question bank");
+    for (int k = 0; k < p.bankSize; ++k) {
+        quiz::SlotLines q{}, h{};
+        quiz::readQuestionRecord(bank, positions[static_cast<size_t>(k)], k + 1, q, h);
+        ReadQuestion rq;
+        rq.header = q[0];
+        int line = 1;
+        while (q[static_cast<size_t>(line)].rfind("(A)", 0) != 0) rq.text.push_back(q[static_cast<size_t>(line++)]);
+        while (q[static_cast<size_t>(line)] != "HELP") {
+            const std::string& row = q[static_cast<size_t>(line)];
+            const std::string label = std::string("(") + static_cast<char>('A' + rq.choices.size()) + ")";
+            EXPECT_EQ(row.substr(0, 3), label) << p.chapterNumber << " question " << k + 1;
+            rq.choices.push_back(row.substr(3));
+            ++line;
+        }
+        for (int i = 1; h[static_cast<size_t>(i)] != "END"; ++i) rq.help.push_back(h[static_cast<size_t>(i)]);
+        out.questions.push_back(std::move(rq));
+    }
+    quiz::ConceptPositions cpos{};
+    quiz::readConceptPages(p, out.pages, cpos, folder);
+    return out;
+}
+
+std::vector<std::string> pageText(const quiz::ConceptPageLines& page) {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= quiz::MaxConceptLines && page[static_cast<size_t>(i)] != "END"; ++i)
+        lines.push_back(page[static_cast<size_t>(i)]);
+    return lines;
+}
+
+bool carriesPicture(const quiz::PictureSet& set, int index) {
+    return set.has(index) && set.entries[static_cast<size_t>(index)]->hasPicture;
+}
+
+// Characters that a line prints (the markup codes print nothing).
+int printedWidth(const std::string& line) {
+    int n = 0;
+    for (char c : line) n += std::string_view("^#\\@&[]{}").find(c) == std::string_view::npos ? 1 : 0;
+    return n;
+}
+
+// A line must leave the page as it found it: no one-shot code waiting for a
+// character, underline off and normal size at its end, so that nothing
+// carries into the next line or the next page.
+std::string lineFault(const std::string& line) {
+    bool pending = false, underline = false, large = false;
+    for (char c : line) {
+        switch (c) {
+            case '^': case '#': case '\\':
+                if (pending) return "two one-shot codes in a row";
+                pending = true;
+                break;
+            case '[': underline = true; break;
+            case ']': underline = false; break;
+            case '@': large = true; break;
+            case '&': large = false; break;
+            case '{': case '}': break;
+            default: pending = false; break;
+        }
+    }
+    if (pending) return "ends with a one-shot code";
+    if (underline) return "leaves underline on";
+    if (large) return "leaves large text on";
+    if (printedWidth(line) > 72) return "too wide for the page";
+    return {};
+}
+
+class SampleContent : public ::testing::TestWithParam<const ChapterProfile*> {};
+
+TEST_P(SampleContent, QuestionBankReadsBackWithinEveryBound) {
+    const ChapterProfile& p = *GetParam();
+    TempFolder folder(p.chapterNumber);
+    quiz::content::writeChapterFiles(quiz::sample::makeChapterSource(p), p, folder.path());
+    const ReadChapter ch = readBack(p, folder.path());
+
+    ASSERT_EQ(static_cast<int>(ch.questions.size()), p.bankSize);
+    std::array<int, 10> perTopic{};
+    std::map<int, int> choiceCounts;
+    std::set<std::string> distinct;
+    for (size_t k = 0; k < ch.questions.size(); ++k) {
+        const ReadQuestion& q = ch.questions[k];
+        SCOPED_TRACE("chapter " + p.chapterNumber + " question " + std::to_string(k + 1));
+        const int topic = quiz::headerField(q.header, 11);
+        ASSERT_GE(topic, 1);
+        ASSERT_LE(topic, 9);
+        ++perTopic[static_cast<size_t>(topic)];
+
+        EXPECT_GE(q.text.size(), 1u);
+        EXPECT_LE(q.text.size(), 15u);
+        EXPECT_GE(q.choices.size(), 2u);
+        EXPECT_LE(q.choices.size(), 5u);
+        EXPECT_LE(q.text.size() + q.choices.size(), 19u);
+        ++choiceCounts[static_cast<int>(q.choices.size())];
+        EXPECT_EQ(std::set<std::string>(q.choices.begin(), q.choices.end()).size(), q.choices.size())
+            << "two choices alike: " << ::testing::PrintToString(q.choices);
+        EXPECT_GE(q.help.size(), 1u);
+        EXPECT_LE(q.help.size(), 12u);
+
+        for (int i = 0; i < 3; ++i) {
+            const int pic = quiz::headerField(q.header, 15 + 3 * i);
+            EXPECT_GE(pic, 0);
+            EXPECT_LE(pic, p.questionImageMax);
+            if (pic > 0) {
+                EXPECT_TRUE(carriesPicture(p.questionPictures, pic)) << "question picture " << pic;
+            }
+            const int help = quiz::headerField(q.header, 25 + 3 * i);
+            EXPECT_GE(help, 0);
+            EXPECT_LE(help, p.helpImageMax);
+            if (help > 0) {
+                EXPECT_TRUE(carriesPicture(p.helpPictures, help)) << "help picture " << help;
+            }
+        }
+
+        std::vector<std::string> all = q.text;
+        all.insert(all.end(), q.choices.begin(), q.choices.end());
+        all.insert(all.end(), q.help.begin(), q.help.end());
+        for (const auto& line : all) {
+            EXPECT_EQ(lineFault(line), "") << line;
+            EXPECT_NE(line.rfind("END", 0), 0u) << line;
+        }
+        std::string key = q.text.empty() ? "" : q.text[0];
+        for (const auto& t : q.text) key += "\n" + t;
+        std::vector<std::string> sorted = q.choices;
+        std::sort(sorted.begin(), sorted.end());
+        for (const auto& c : sorted) key += "|" + c;
+        EXPECT_TRUE(distinct.insert(key).second) << "the same question twice";
+    }
+    std::vector<int> sizes(perTopic.begin() + 1, perTopic.end());
+    std::sort(sizes.begin(), sizes.end());
+    EXPECT_GE(sizes.front(), 8);
+    EXPECT_GE(sizes[0] + sizes[1] + sizes[2] + sizes[3], 15) << "four topics must fill a quiz";
+    EXPECT_GT(choiceCounts[4], p.bankSize / 3) << "mostly four choices";
+    EXPECT_GE(choiceCounts.size(), 3u) << "choice counts vary";
+}
+
+TEST_P(SampleContent, ConceptPagesReadBackWithHeadingsAndPictures) {
+    const ChapterProfile& p = *GetParam();
+    TempFolder folder(p.chapterNumber + "c");
+    quiz::content::writeChapterFiles(quiz::sample::makeChapterSource(p), p, folder.path());
+    const ReadChapter ch = readBack(p, folder.path());
+
+    int pagesWithPictures = 0;
+    for (int page = 1; page <= p.conceptPageCount; ++page) {
+        SCOPED_TRACE("chapter " + p.chapterNumber + " concept page " + std::to_string(page));
+        const auto& row = ch.pages[static_cast<size_t>(page)];
+        const auto text = pageText(row);
+        EXPECT_GE(text.size(), 5u);
+        EXPECT_LE(text.size(), 20u);
+        ASSERT_FALSE(text.empty());
+        EXPECT_EQ(text[0].front(), '@') << "heading in large text";
+        EXPECT_NE(text[0].find('&'), std::string::npos);
+        bool underlined = false;
+        for (const auto& line : text) {
+            EXPECT_EQ(lineFault(line), "") << line;
+            underlined = underlined || line.find('[') != std::string::npos;
+        }
+        if (page > 1) {
+            EXPECT_TRUE(underlined) << "terms underlined";
+        }
+        bool any = false;
+        for (int i = 0; i < 7; ++i) {
+            const int pic = quiz::headerField(row[0], 10 + 3 * i);
+            EXPECT_GE(pic, 0);
+            EXPECT_LE(pic, p.conceptImageMax);
+            if (pic > 0) {
+                EXPECT_TRUE(carriesPicture(p.conceptPictures, pic)) << "concept picture " << pic;
+                any = true;
+            }
+        }
+        pagesWithPictures += any ? 1 : 0;
+    }
+    EXPECT_GT(pagesWithPictures, 0) << "some concept page shows a picture";
+}
+
+TEST_P(SampleContent, UsesTheMarkupCodes) {
+    const ChapterProfile& p = *GetParam();
+    const auto src = quiz::sample::makeChapterSource(p);
+    std::string all;
+    for (const auto& q : src.questions) {
+        for (const auto* part : {&q.text, &q.choices, &q.help})
+            for (const auto& l : *part) all += l + "\n";
+    }
+    for (const auto& c : src.concepts)
+        for (const auto& l : c.text) all += l + "\n";
+    auto has = [&](std::string_view s) { return all.find(s) != std::string::npos; };
+    // Greek through the symbol font: "#" and a letter.
+    bool greek = false;
+    for (size_t i = 0; i + 1 < all.size(); ++i)
+        greek = greek || (all[i] == '#' && std::isalpha(static_cast<unsigned char>(all[i + 1])));
+    EXPECT_TRUE(greek) << "symbol font";
+    EXPECT_TRUE(has("^")) << "raise";
+    EXPECT_TRUE(has("\\")) << "lower";
+    EXPECT_TRUE(has("_")) << "en dash";
+    EXPECT_TRUE(has("[")) << "underline";
+    EXPECT_TRUE(has("@")) << "large text";
+    EXPECT_TRUE(has("$")) << "space";
+    // The micro sign where the chapter's units use it.
+    if (p.number == 1 || p.number == 15 || p.number == 16 || p.number == 18 || p.number == 21 || p.number == 24) {
+        EXPECT_TRUE(has("!")) << "micro sign";
+    }
+}
+
+TEST_P(SampleContent, SameBytesOnEveryRun) {
+    const ChapterProfile& p = *GetParam();
+    const auto a = quiz::content::pack(quiz::sample::makeChapterSource(p));
+    const auto b = quiz::content::pack(quiz::sample::makeChapterSource(p));
+    EXPECT_EQ(a.bank, b.bank);
+    EXPECT_EQ(a.bankIndex, b.bankIndex);
+    EXPECT_EQ(a.conceptPages, b.conceptPages);
+    EXPECT_EQ(a.conceptIndex, b.conceptIndex);
+}
+
+#ifdef QUIZ_SAMPLE_CONTENT_DIR
+std::string fileBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The build writes each chapter's files into content/chNN under the
+// profile's names (chapter 01's concept files in lower case).
+TEST_P(SampleContent, BuildWroteTheChapterFiles) {
+    const ChapterProfile& p = *GetParam();
+    const fs::path dir = fs::path(QUIZ_SAMPLE_CONTENT_DIR) / ("ch" + p.chapterNumber);
+    const auto packed = quiz::content::pack(quiz::sample::makeChapterSource(p));
+    EXPECT_EQ(fileBytes(dir / p.bankIndexFile), packed.bankIndex);
+    EXPECT_EQ(fileBytes(dir / p.questionBankFile), packed.bank);
+    EXPECT_EQ(fileBytes(dir / p.conceptIndexFile), packed.conceptIndex);
+    EXPECT_EQ(fileBytes(dir / p.conceptPagesFile), packed.conceptPages);
+    if (p.number == 1) {
+        EXPECT_TRUE(fs::exists(dir / "cgraf_01.bin"));
+        EXPECT_TRUE(fs::exists(dir / "cmark_01.dat"));
+    }
+}
+#endif
+
+INSTANTIATE_TEST_SUITE_P(EveryChapter, SampleContent, ::testing::ValuesIn(quiz::allChapterProfiles()),
+                         [](const auto& info) { return "Chapter" + info.param->chapterNumber; });
+
+// The number formats of the worked solutions.
+TEST(SampleNumbers, SignificantFiguresAndPowersOfTen) {
+    struct Case {
+        double value;
+        int sig;
+        const char* text;
+    };
+    const Case cases[] = {
+        {4.0, 2, "4.0"},        {24, 2, "24"},          {240, 2, "240"},      {0.35, 2, "0.35"},
+        {9.96, 2, "10"},        {-9.8, 2, "_9.8"},      {0, 2, "0"},          {1234.5, 3, "1230"},
+        {3.0e8, 2, "3.0 \xD7 10^8"}, {6.67e-11, 3, "6.67 \xD7 10^-^1^1"}, {0.0005, 1, "5 \xD7 10^-^4"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(quiz::sample::num(c.value, c.sig), c.text) << c.value;
+    EXPECT_EQ(quiz::sample::sub("v", "0"), "v\\0");
+    EXPECT_EQ(quiz::sample::sup("-3"), "^-^3");
+    EXPECT_EQ(quiz::sample::printedLength("10^-^3 m/s^2 #p"), 11);
+}
+
+}  // namespace
