@@ -390,17 +390,24 @@ std::optional<Built> buildQuestion(const Item& it, int topic, const ChapterProfi
     if (!text || text->size() > 15 || text->size() + b.q.choices.size() > 19) return std::nullopt;
     b.q.text = *text;
 
-    std::optional<std::vector<std::string>> help;
+    // A help picture only where the worked solution keeps its own lines
+    // (blank rows above or below the picture are fine, a formula broken in
+    // two is not).
+    std::optional<std::vector<std::string>> help = layOut(helpBlocks, {}, {}, HelpPage);
     const auto hPics = picturesWithin(profile.helpPictures, profile.helpImageMax);
-    if (!hPics.empty() && rng.chance(25)) {
+    if (help && !hPics.empty() && rng.chance(25)) {
         const int pic = rng.pick(hPics);
         auto lines = layOut(helpBlocks, {}, {placeOf(profile.helpPictures, pic)}, HelpPage);
         if (lines && lines->size() <= 12) {
-            help = lines;
-            b.q.helpPictures[0] = pic;
+            std::vector<std::string> kept;
+            for (const auto& l : *lines)
+                if (l != "$") kept.push_back(l);
+            if (kept == *help) {
+                help = lines;
+                b.q.helpPictures[0] = pic;
+            }
         }
     }
-    if (!help) help = layOut(helpBlocks, {}, {}, HelpPage);
     if (!help || help->empty() || help->size() > 12) return std::nullopt;
     b.q.help = *help;
     return b;
