@@ -608,7 +608,7 @@ ChapterData chapter21() {
                      return numericItem("A series circuit has R = " + qty(R, 2, OHM) + " and a net reactance of " + qty(x, 2, OHM) +
                                             ". What is its impedance?",
                                         z, 2, OHM, {R + x, std::fabs(x - R), R * x / (R + x)},
-                                        {"Z = #\xD6(R^2 + X^2) = #\xD6(" + num(R * R, 4) + " + " + num(x * x, 4) + ") " + OHM + " = " +
+                                        {"Z = #\xD6(R^2 + X^2) = #\xD6(" + num(R * R, 3) + " + " + num(x * x, 3) + ") " + OHM + " = " +
                                              qty(z, 2, OHM)});
                  }});
     t[5] = topic({"[Resonance]: " + sub("X", "L") + " = " + sub("X", "C") + " at " + sub("f", "0") +
