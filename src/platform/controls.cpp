@@ -27,7 +27,6 @@ Panel3D::Panel3D(QWidget* parent) : QLabel(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(2);
     setAlignment(Qt::AlignCenter);
-    setWordWrap(true);
     setAutoFillBackground(false);
     setTextInteractionFlags(Qt::NoTextInteraction);
 }
@@ -38,6 +37,35 @@ void Panel3D::setCaption(const std::string& text) {
 }
 
 void Panel3D::setForeColor(QColor c) { setTextColor(this, c); }
+
+void Panel3D::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect area = contentsRect().adjusted(2, 0, -2, 0);
+    if (area.width() <= 0 || area.height() <= 0 || text().isEmpty()) return;
+    QFont f = font();
+    const int designPixels = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
+    int pixels = designPixels;
+    int flags = Qt::TextSingleLine;
+    for (; pixels > std::max(4, designPixels / 2); --pixels) {
+        f.setPixelSize(pixels);
+        const QFontMetrics fm(f);
+        if (fm.horizontalAdvance(text()) <= area.width() && fm.height() <= area.height() + fm.descent()) break;
+        // A caption of several words may take two lines where there is room.
+        const QRect wrapped = fm.boundingRect(area, Qt::TextWordWrap, text());
+        if (text().contains(QLatin1Char(' ')) && wrapped.width() <= area.width() && wrapped.height() <= area.height()) {
+            flags = Qt::TextWordWrap;
+            break;
+        }
+    }
+    f.setPixelSize(pixels);
+    painter.setFont(f);
+    // Dimmed only when the panel itself is disabled: a disabled window keeps
+    // its panels' looks.
+    const bool dimmed = testAttribute(Qt::WA_ForceDisabled);
+    painter.setPen(palette().color(dimmed ? QPalette::Disabled : QPalette::Active, QPalette::WindowText));
+    painter.drawText(area, static_cast<int>(alignment()) | flags, text());
+}
 
 Command3D::Command3D(QWidget* parent, const std::string& caption) : QPushButton(parent) {
     setText(QString::fromStdString(caption));
@@ -67,6 +95,12 @@ void Command3D::keyPressEvent(QKeyEvent* e) {
 Check3D::Check3D(QWidget* parent) : QCheckBox(parent) {
     setText(QStringLiteral(" "));
     setFocusPolicy(Qt::StrongFocus);
+}
+
+void Check3D::resizeEvent(QResizeEvent* e) {
+    QCheckBox::resizeEvent(e);
+    const int box = std::max(13, height() * 2 / 5);
+    setStyleSheet(QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(box));
 }
 
 Frame3D::Frame3D(QWidget* parent, const std::string& caption) : QGroupBox(parent) {

@@ -40,6 +40,11 @@ public:
     std::string caption() const { return caption_; }
     void setForeColor(QColor c);
 
+protected:
+    // The caption in the panel's font, made smaller where it would not fit
+    // (the designs' fonts are wider on today's font faces).
+    void paintEvent(QPaintEvent* e) override;
+
 private:
     std::string caption_;
 };
@@ -64,6 +69,9 @@ public:
     explicit Check3D(QWidget* parent);
     bool value() const { return isChecked(); }
     void setValue(bool on) { setChecked(on); }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;  // the box grows with the design
 };
 
 // A 3D frame with a caption.

@@ -19,6 +19,9 @@ QFont measuringFont(const FontSpec& f) {
 
 QFont designQFont(std::string_view name, double points, bool bold, bool underline, double pxPerTwip) {
     QFont font(isSymbolFont(name) ? QStringLiteral("Times New Roman") : QString::fromUtf8(name.data(), int(name.size())));
+    // The old sans-serif screen font is closest to Arial's metrics; the
+    // font system's own choice for it is a much wider face.
+    if (name == "MS Sans Serif") font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
     font.setStyleHint(isSymbolFont(name) || name == "Times New Roman" ? QFont::Serif
                       : name == "Courier New"                         ? QFont::Monospace
                                                                       : QFont::SansSerif);

@@ -118,9 +118,12 @@ void FormWidget::keyReleaseEvent(QKeyEvent* e) {
 
 void FormWidget::paintEvent(QPaintEvent* e) {
     QWidget::paintEvent(e);
-    if (!surface_) return;
     QPainter painter(this);
-    paintSurface(painter, *surface_, scale_);
+    if (surface_) paintSurface(painter, *surface_, scale_);
+    if (kind_ == WindowKind::Dialog) {  // an edge of its own where no window manager draws one
+        painter.setPen(QPen(QColor(64, 64, 64), 2));
+        painter.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
 }
 
 Window::~Window() { delete form_; }

@@ -84,10 +84,9 @@ xdotool key alt+c
 sleep 0.3
 shot 03-menu
 xdotool key alt+q
-await "question 1 "
-xdotool key Return          # not started yet: the start button has the focus
-sleep 0.2
+sleep 0.5
 shot 04-question-start
+xdotool key Return          # the start button has the focus
 await "question 1 "
 expected=10
 right=0
@@ -138,11 +137,14 @@ if [ $printing = 1 ]; then
   done
   [ -n "$newest" ] && [ "$newest" != "$before" ] || fail "no PDF from the printer"
   sleep 0.3
-  pdftotext -layout "$outdir/$newest" "$work/report.txt"
+  pdftotext -fixed 6 "$outdir/$newest" "$work/report.txt"
   grep -q "Lovelace, Ada" "$work/report.txt" || fail "report lacks the name"
   grep -qE "Quiz Score \.+ = $final\b" "$work/report.txt" || fail "report lacks the quiz score $final"
   grep -qE "Trials \.+ =  1" "$work/report.txt" || fail "report lacks the trial line"
   grep -q "Kinematics" "$work/report.txt" || fail "report lacks the title"
+  # The check figure: highest x average x the length of "Ada@Lovelace" + 4711.
+  code=$(( final * final * 12 + 4711 ))
+  grep -qE "Physics Quiz - Chapter 03 +code# ?$code\b" "$work/report.txt" || fail "report lacks code# $code"
   [ -n "${SCREENSHOTS:-}" ] && cp "$work/report.txt" "$SCREENSHOTS/report.txt"
 fi
 
