@@ -19,9 +19,15 @@ QFont measuringFont(const FontSpec& f) {
 
 QFont designQFont(std::string_view name, double points, bool bold, bool underline, double pxPerTwip) {
     QFont font(isSymbolFont(name) ? QStringLiteral("Times New Roman") : QString::fromUtf8(name.data(), int(name.size())));
-    // The old sans-serif screen font is closest to Arial's metrics; the
-    // font system's own choice for it is a much wider face.
-    if (name == "MS Sans Serif") font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    // Real faces for the designs' font names, so that every run of text (a
+    // lone digit too) resolves to the same face.  The old sans-serif screen
+    // font is closest to Arial's metrics.
+    if (isSymbolFont(name) || name == "Times New Roman")
+        font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    else if (name == "MS Sans Serif")
+        font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    else if (name == "Courier New")
+        font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
     font.setStyleHint(isSymbolFont(name) || name == "Times New Roman" ? QFont::Serif
                       : name == "Courier New"                         ? QFont::Monospace
                                                                       : QFont::SansSerif);
