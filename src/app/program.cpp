@@ -8,19 +8,12 @@
 #include <string_view>
 
 #include "app/app.h"
+#include "common/display.h"
 #include "platform/fonts.h"
 #include "platform/printer.h"
 #include "platform/services.h"
 
 namespace quiz {
-
-bool haveDisplay() {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform && *platform) return true;
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 && *x11) || (wayland && *wayland);
-}
 
 int runChapterProgram(const ChapterProfile& profile, int argc, char** argv) {
     if (!haveDisplay()) {

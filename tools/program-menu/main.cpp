@@ -22,18 +22,11 @@
 #include <cstdlib>
 
 #include "launcher.h"
+#include "common/display.h"
 
 using namespace quiz;
 
 namespace {
-
-bool haveDisplay() {
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
-        const char* v = std::getenv(name);
-        if (v && *v) return true;
-    }
-    return false;
-}
 
 class MenuWindow : public QWidget {
 public:
