@@ -39,6 +39,7 @@ int runChapterProgram(const ChapterProfile& profile, int argc, char** argv) {
     App app(profile, AppServices{*messages, *clipboard, *timers, *control, *random, *clock, metrics, *printer});
     const char* trace = std::getenv("QUIZ_TRACE");
     app.trace = trace && *trace && std::string_view(trace) != "0";
+    if (app.trace) app.platform.trace = [](const std::string& line) { std::fprintf(stderr, "quiz: %s\n", line.c_str()); };
     if (!app.start()) return control->status();
     const int status = QApplication::exec();
     return control->ended() ? control->status() : status;

@@ -18,6 +18,7 @@ class App;
 class frmConcept final : public Window {
 public:
     explicit frmConcept(App& app);
+    const char* name() const override { return "frmConcept"; }
     ~frmConcept() override;
 
     Command3D* Command3D2 = nullptr;  // "&Exit"

@@ -131,6 +131,7 @@ Window::~Window() { delete form_; }
 void Window::load() {
     if (form_) return;
     form_ = new FormWidget(kind(), hasCloseBox(), isResizable());
+    form_->setObjectName(QString::fromLatin1(name()));
     if (kind() == WindowKind::Dialog) form_->setFixedScale(screenScale());
     build(*form_);
     afterBuild();
@@ -154,6 +155,7 @@ void Window::show() {
     }
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) form_->raise();
     form_->activateWindow();
+    if (platform_.trace) platform_.trace(std::string("show ") + name());
 }
 
 void Window::hide() {

@@ -38,6 +38,8 @@ struct Platform {
     TimerFactory& timers;
     ProgramControl& control;
     HandlerRunner& handlers;
+    // Where set, each window that shows is named here (scripts follow it).
+    std::function<void(const std::string&)> trace = {};
 };
 
 enum class WindowKind {
@@ -132,6 +134,9 @@ public:
         load();
         return form_;
     }
+
+    // The window's name, as the designs call it.
+    virtual const char* name() const = 0;
 
 protected:
     virtual WindowKind kind() const { return WindowKind::Maximized; }

@@ -11,6 +11,7 @@ class App;
 class FrmMenu2 final : public Window {
 public:
     explicit FrmMenu2(App& app);
+    const char* name() const override { return "FrmMenu2"; }
 
     Panel3D* Panel3D5 = nullptr;  // chapter title
     Frame3D* Frame3D1 = nullptr;  // "Options:"

@@ -13,6 +13,7 @@ class App;
 class FrmPick final : public Window {
 public:
     explicit FrmPick(App& app);
+    const char* name() const override { return "FrmPick"; }
 
     // Controls (valid while loaded).
     Panel3D* Panel3D2 = nullptr;                 // chapter title

@@ -18,6 +18,7 @@ class App;
 class FrmQuestion final : public Window {
 public:
     explicit FrmQuestion(App& app);
+    const char* name() const override { return "FrmQuestion"; }
     ~FrmQuestion() override;
 
     // Controls (valid while loaded).

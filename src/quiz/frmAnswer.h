@@ -16,6 +16,7 @@ class App;
 class frmAnswer final : public Window {
 public:
     explicit frmAnswer(App& app);
+    const char* name() const override { return "frmAnswer"; }
 
     PictureControl* Image1 = nullptr;
     QLabel* Label1 = nullptr;     // "The Correct Answer is B"
@@ -38,6 +39,7 @@ private:
 class frmHelp final : public Window {
 public:
     explicit frmHelp(App& app);
+    const char* name() const override { return "frmHelp"; }
     ~frmHelp() override;
 
     Command3D* Command1 = nullptr;  // "&OK"

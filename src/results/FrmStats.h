@@ -15,6 +15,7 @@ class App;
 class FrmStats final : public Window {
 public:
     explicit FrmStats(App& app);
+    const char* name() const override { return "FrmStats"; }
 
     Frame3D* Frame3D1 = nullptr;  // "Analysis"
     Panel3D* Panel3D2 = nullptr;  // column labels

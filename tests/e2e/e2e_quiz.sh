@@ -38,10 +38,18 @@ shot() { [ -n "${SCREENSHOTS:-}" ] && mkdir -p "$SCREENSHOTS" && import -window 
 # Waits for a visible window whose name matches; prints its id.
 window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n1; }
 
-# Waits until the trace holds a line matching $1.
+# Waits until the trace holds a line matching $1 (its $2-th such line).
 await() {
-  for _ in $(seq 400); do grep -q "$1" "$work/trace" && return 0; sleep 0.05; done
+  for _ in $(seq 600); do
+    [ "$(grep -c "$1" "$work/trace" || true)" -ge "${2:-1}" ] && return 0
+    sleep 0.05
+  done
   fail "timed out waiting for: $1"
+}
+# Waits until window $1 has been shown for the $2-th time, and is mapped.
+shown() {
+  await "show $1\$" "${2:-1}"
+  sleep 0.2
 }
 
 # A printer: CUPS with a PDF printer as the default, where we may set one up.
@@ -74,6 +82,7 @@ QUIZ_TRACE=1 "$bin/program-menu" --chapter 03 --first Ada --last Lovelace --cont
 menu=$!
 pids+=($menu)
 pick=$(window '^Physics Quiz - Chapter 03$') || fail "no topic window"
+shown FrmPick
 geometry=$(xdotool getwindowgeometry "$pick")
 echo "$geometry" | grep -q "Geometry: 1280x1024" || fail "topic window not maximized: $geometry"
 shot 02-topics
@@ -81,15 +90,17 @@ shot 02-topics
 
 echo "3. A whole quiz with keys: right, wrong and OK, wrong and Help, passes."
 xdotool key alt+c
-sleep 0.3
+shown FrmMenu2
 shot 03-menu
 xdotool key alt+q
-sleep 0.5
+shown FrmQuestion
 shot 04-question-start
 xdotool key Return          # the start button has the focus
 await "question 1 "
 expected=10
 right=0
+notices=0
+helps=0
 for k in $(seq 1 15); do
   line=$(grep "question $k " "$work/trace" | tail -n1)
   n=$(echo "$line" | sed -E 's/.*choices ([0-9]+).*/\1/')
@@ -99,15 +110,15 @@ for k in $(seq 1 15); do
     1) xdotool key "$(echo "$answer" | tr A-E a-e)"; expected=$(( expected + 6 )); right=$(( right + 1 )) ;;
     2) if [ "$n" -gt 1 ]; then
          xdotool key "$wrong"; expected=$(( expected - (6 + n - 2) / (n - 1) ))  # floor(score - 6/(n-1))
-         window '^Whoops!$' >/dev/null || fail "no notice"
+         notices=$(( notices + 1 )); shown frmAnswer $notices
          [ $k = 2 ] && shot 05-notice
          xdotool key alt+o
        else xdotool key Return; fi ;;
     3) if [ "$n" -gt 1 ]; then
          xdotool key "$wrong"; expected=$(( expected - (6 + n - 2) / (n - 1) ))  # floor(score - 6/(n-1))
-         window '^Whoops!$' >/dev/null || fail "no notice"
+         notices=$(( notices + 1 )); shown frmAnswer $notices
          xdotool key alt+h
-         window '^HELP !$' >/dev/null || fail "no help window"
+         helps=$(( helps + 1 )); shown frmHelp $helps
          [ $k = 3 ] && shot 06-help
          xdotool key alt+o
        else xdotool key Return; fi ;;
@@ -120,13 +131,12 @@ await "finished score"
 final=$(sed -nE 's/.*finished score (-?[0-9]+).*/\1/p' "$work/trace" | tail -n1)
 # A 30-second tick may have taken points while the keys were typed.
 [ "$final" -le "$expected" ] && [ "$final" -ge $(( expected - 3 )) ] || fail "score $final, keys imply $expected"
-window '^Physics Quiz - Chapter 03$' >/dev/null
-sleep 0.3
+shown FrmStats
 shot 08-analysis
 
 if [ $printing = 1 ]; then
   echo "4. The report prints on the default printer."
-  outdir=$HOME/PDF
+  outdir=$(getent passwd "$(id -un)" | cut -d: -f6)/PDF
   mkdir -p "$outdir"
   before=$(ls -t "$outdir" 2>/dev/null | head -n1 || true)
   xdotool key alt+p
