@@ -1,6 +1,8 @@
 #include "platform/controls.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QProxyStyle>
 #include <QPainter>
 
 #include <cmath>
@@ -33,38 +35,67 @@ Panel3D::Panel3D(QWidget* parent) : QLabel(parent) {
 
 void Panel3D::setCaption(const std::string& text) {
     caption_ = text;
+    fitted_ = false;
     setText(QString::fromStdString(text));
 }
 
 void Panel3D::setForeColor(QColor c) { setTextColor(this, c); }
+
+void Panel3D::resizeEvent(QResizeEvent* e) {
+    fitted_ = false;
+    QLabel::resizeEvent(e);
+}
+
+void Panel3D::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::FontChange) fitted_ = false;
+    QLabel::changeEvent(e);
+}
+
+void Panel3D::fit() {
+    fitted_ = true;
+    fitFont_ = font();
+    fitFlags_ = Qt::TextSingleLine;
+    const QRect area = contentsRect().adjusted(2, 0, -2, 0);
+    if (area.width() <= 0 || area.height() <= 0 || text().isEmpty()) return;
+    const int designPixels = fitFont_.pixelSize() > 0 ? fitFont_.pixelSize() : QFontInfo(fitFont_).pixelSize();
+    const auto fits = [&](const QFont& f, int flags) {
+        const QFontMetrics fm(f);
+        if (flags == Qt::TextSingleLine)
+            return fm.horizontalAdvance(text()) <= area.width() && fm.height() <= area.height() + fm.descent();
+        const QRect r = fm.boundingRect(area, Qt::TextWordWrap, text());
+        return r.width() <= area.width() && r.height() <= area.height();
+    };
+    if (fits(fitFont_, Qt::TextSingleLine)) return;
+    // A caption of several words may take two lines where there is room.
+    if (text().contains(QLatin1Char(' ')) && fits(fitFont_, Qt::TextWordWrap)) {
+        fitFlags_ = Qt::TextWordWrap;
+        return;
+    }
+    // Otherwise one line in a smaller size: start from the proportional
+    // estimate and step down the last pixels.
+    const QFontMetrics fm(fitFont_);
+    const double ratio = std::min(area.width() / double(std::max(1, fm.horizontalAdvance(text()))),
+                                  (area.height() + fm.descent()) / double(std::max(1, fm.height())));
+    const int floorPixels = std::max(4, designPixels / 2);
+    int pixels = std::max(floorPixels, static_cast<int>(designPixels * ratio));
+    for (;; --pixels) {
+        fitFont_.setPixelSize(pixels);
+        if (pixels <= floorPixels || fits(fitFont_, Qt::TextSingleLine)) break;
+    }
+}
 
 void Panel3D::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     drawFrame(&painter);
     const QRect area = contentsRect().adjusted(2, 0, -2, 0);
     if (area.width() <= 0 || area.height() <= 0 || text().isEmpty()) return;
-    QFont f = font();
-    const int designPixels = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
-    int pixels = designPixels;
-    int flags = Qt::TextSingleLine;
-    for (; pixels > std::max(4, designPixels / 2); --pixels) {
-        f.setPixelSize(pixels);
-        const QFontMetrics fm(f);
-        if (fm.horizontalAdvance(text()) <= area.width() && fm.height() <= area.height() + fm.descent()) break;
-        // A caption of several words may take two lines where there is room.
-        const QRect wrapped = fm.boundingRect(area, Qt::TextWordWrap, text());
-        if (text().contains(QLatin1Char(' ')) && wrapped.width() <= area.width() && wrapped.height() <= area.height()) {
-            flags = Qt::TextWordWrap;
-            break;
-        }
-    }
-    f.setPixelSize(pixels);
-    painter.setFont(f);
+    if (!fitted_) fit();
+    painter.setFont(fitFont_);
     // Dimmed only when the panel itself is disabled: a disabled window keeps
     // its panels' looks.
     const bool dimmed = testAttribute(Qt::WA_ForceDisabled);
     painter.setPen(palette().color(dimmed ? QPalette::Disabled : QPalette::Active, QPalette::WindowText));
-    painter.drawText(area, static_cast<int>(alignment()) | flags, text());
+    painter.drawText(area, static_cast<int>(alignment()) | fitFlags_, text());
 }
 
 Command3D::Command3D(QWidget* parent, const std::string& caption) : QPushButton(parent) {
@@ -97,10 +128,32 @@ Check3D::Check3D(QWidget* parent) : QCheckBox(parent) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
+namespace {
+
+// The check box's box, sized from the box's own height.
+class IndicatorStyle final : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if ((metric == PM_IndicatorWidth || metric == PM_IndicatorHeight) && widget)
+            return std::max(13, widget->height() * 2 / 5);
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+QStyle* indicatorStyle() {
+    static QStyle* style = [] {
+        auto* s = new IndicatorStyle;
+        s->setParent(qApp);
+        return s;
+    }();
+    return style;
+}
+
+}  // namespace
+
 void Check3D::resizeEvent(QResizeEvent* e) {
+    if (style() != indicatorStyle()) setStyle(indicatorStyle());
     QCheckBox::resizeEvent(e);
-    const int box = std::max(13, height() * 2 / 5);
-    setStyleSheet(QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(box));
 }
 
 Frame3D::Frame3D(QWidget* parent, const std::string& caption) : QGroupBox(parent) {

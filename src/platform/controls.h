@@ -44,9 +44,16 @@ protected:
     // The caption in the panel's font, made smaller where it would not fit
     // (the designs' fonts are wider on today's font faces).
     void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
+    void fit();  // chooses the caption's font and wrapping for the panel's size
+
     std::string caption_;
+    bool fitted_ = false;
+    QFont fitFont_;
+    int fitFlags_ = 0;
 };
 
 // A 3D button; "&Continue" makes Alt+C its access key.

@@ -1,5 +1,6 @@
 #include "platform/fonts.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 
 #include <cctype>
@@ -17,17 +18,42 @@ QFont measuringFont(const FontSpec& f) {
 
 }  // namespace
 
+namespace {
+
+// The installed face for a design font name: the name itself where it is
+// installed, else the first installed stand-in with the same metrics.  Found
+// once per name, so that every run of text (a lone digit too) resolves to
+// the same face without the font system's slower fallback search.
+QString faceFor(std::string_view name) {
+    enum Kind { Serif, Sans, Mono, Other };
+    const Kind kind = (isSymbolFont(name) || name == "Times New Roman") ? Serif
+                      : name == "MS Sans Serif"                         ? Sans
+                      : name == "Courier New"                           ? Mono
+                                                                        : Other;
+    if (kind == Other) return QString::fromUtf8(name.data(), static_cast<int>(name.size()));
+    static QString faces[3];
+    QString& face = faces[kind];
+    if (face.isEmpty()) {
+        // The old sans-serif screen font is closest to Arial's metrics.
+        static const QStringList candidates[3] = {
+            {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")},
+            {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")},
+            {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")},
+        };
+        for (const QString& c : candidates[kind])
+            if (QFontDatabase::hasFamily(c)) {
+                face = c;
+                break;
+            }
+        if (face.isEmpty()) face = candidates[kind].front();
+    }
+    return face;
+}
+
+}  // namespace
+
 QFont designQFont(std::string_view name, double points, bool bold, bool underline, double pxPerTwip) {
-    QFont font(isSymbolFont(name) ? QStringLiteral("Times New Roman") : QString::fromUtf8(name.data(), int(name.size())));
-    // Real faces for the designs' font names, so that every run of text (a
-    // lone digit too) resolves to the same face.  The old sans-serif screen
-    // font is closest to Arial's metrics.
-    if (isSymbolFont(name) || name == "Times New Roman")
-        font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
-    else if (name == "MS Sans Serif")
-        font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
-    else if (name == "Courier New")
-        font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+    QFont font(faceFor(name));
     font.setStyleHint(isSymbolFont(name) || name == "Times New Roman" ? QFont::Serif
                       : name == "Courier New"                         ? QFont::Monospace
                                                                       : QFont::SansSerif);
