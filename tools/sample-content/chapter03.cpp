@@ -27,13 +27,15 @@ Item avgSpeedTrip(Rng& r) {
 Item distanceFromSpeed(Rng& r) {
     const double v = r.steps(12, 30, 2);
     const double tmin = r.oneOf({1.5, 2.0, 2.5, 3.0, 4.0});
-    const double d = v * tmin * 60;
+    const double d = v * tmin * 60;  // metres
+    // Wrong: minutes taken as seconds, a minute taken as 100 s, half the time.
     return numericItem("A train moves at a steady " + qty(v, 2, "m/s") + " for " + num(tmin, 2) +
-                           " min. How far does it travel?",
-                       d, 2, "m", {v * tmin, v / (tmin * 60), v * tmin * 60 / 1000},
+                           " min. How far does it travel, in kilometres?",
+                       d / 1000, 2, "km", {v * tmin / 1000, v * tmin * 100 / 1000, d / 2000},
                        {"Distance = speed \xD7 time, with time in seconds.",
                         "t = " + num(tmin, 2) + " min = " + num(tmin * 60, 3) + " s",
-                        "d = " + qty(v, 2, "m/s") + " \xD7 " + num(tmin * 60, 3) + " s = " + qty(d, 2, "m")});
+                        "d = " + qty(v, 2, "m/s") + " \xD7 " + num(tmin * 60, 3) + " s = " + fixed(d, 0) + " m = " +
+                            qty(d / 1000, 2, "km")});
 }
 
 Item twoLegAverage(Rng& r) {
@@ -47,9 +49,9 @@ Item twoLegAverage(Rng& r) {
                        avg, 2, "km/h", {(v1 + v2) / 2, v2 - v1, d / t},
                        {"Average speed = total distance / total time,",
                         "not the mean of the two speeds.",
-                        sub("t", "1") + " = " + num(d / v1, 2) + " h, " + sub("t", "2") + " = " + num(d / v2, 2) +
-                            " h, total " + num(t, 2) + " h",
-                        "v = " + num(2 * d, 2) + " km / " + num(t, 2) + " h = " + qty(avg, 2, "km/h")});
+                        sub("t", "1") + " = " + num(d / v1, 3) + " h, " + sub("t", "2") + " = " + num(d / v2, 3) +
+                            " h, total " + num(t, 3) + " h",
+                        "v = " + num(2 * d, 3) + " km / " + num(t, 3) + " h = " + qty(avg, 2, "km/h")});
 }
 
 Item walkVelocity(Rng& r) {
@@ -331,7 +333,7 @@ ChapterData chapter03() {
 
     t[3].ideas = {"With [constant acceleration] the velocity changes by equal amounts in equal times.",
                   VF + " = " + V0 + " + at, and the average velocity is (" + V0 + " + " + VF + ")/2."};
-    t[3].facts = {{"With constant acceleration, v grows linearly with time.", VF + " = " + V0 + " + at."},
+    t[3].facts = {{"With constant acceleration, v changes linearly with time.", VF + " = " + V0 + " + at."},
                   {"With constant a, average velocity is (" + V0 + " + " + VF + ")/2.",
                    "This holds because v changes linearly with time."},
                   {"From rest, distance grows with the square of time.", "d = ^1/^2at^2 when " + V0 + " = 0."}};
@@ -348,7 +350,7 @@ ChapterData chapter03() {
     t[4].facts = {{"Near the Earth's surface g is about 9.8 m/s^2.", "g = 9.8 m/s^2, downward."},
                   {"Without air, a feather and a hammer fall together.",
                    "g does not depend on the mass of the body."},
-                  {"g always points toward the centre of the Earth.", "Gravity pulls downward."}};
+                  {"g points toward the centre of the Earth.", "Gravity pulls every body straight down."}};
     t[4].myths = {{"Heavier bodies fall with a larger acceleration.",
                    "Without air resistance all bodies fall with the same g."},
                   {"The acceleration of gravity is 9.8 m/s.", "g is 9.8 m/s^2, an acceleration."},
@@ -365,7 +367,7 @@ ChapterData chapter03() {
     t[5].myths = {{"A ball thrown upward has zero acceleration at the top.",
                    "Its acceleration is g all the way up and down."},
                   {"A dropped body falls 9.8 m in each second.",
-                   "Its speed grows by 9.8 m/s each second; the distance grows."},
+                   "Its speed grows by 9.8 m/s each second, so it falls farther each second."},
                   {"A ball thrown down falls with more than g.",
                    "Its starting speed is larger, but its acceleration is still g."}};
     t[5].makers = {dropTime, maxHeight, timeAloft};

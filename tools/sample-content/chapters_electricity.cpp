@@ -41,11 +41,11 @@ ChapterData chapter15() {
                   {"Touching spheres keep their own charges.", "They share."}},
                  {[](Rng& r) {
                      const double a = r.steps(2, 10, 2), b = r.steps(-6, 0, 2);
-                     return numericItem("Identical metal spheres carry " + qty(a, 2, "!C") + " and " + qty(b, 1, "!C") +
+                     return numericItem("Identical metal spheres carry " + qty(a, 2, "!C") + " and " + qty(b, 2, "!C") +
                                             ". They touch and separate. What charge does each carry?",
                                         (a + b) / 2, 2, "!C", {a + b, (a - b) / 2, a},
                                         {"The total charge is shared equally:",
-                                         "q = (" + num(a, 2) + " + " + num(b, 1) + ")/2 !C = " + qty((a + b) / 2, 2, "!C")});
+                                         "q = (" + num(a, 2) + (b < 0 ? " _ " + num(-b, 2) : " + " + num(b, 2)) + ")/2 !C = " + qty((a + b) / 2, 2, "!C")});
                  }});
     t[3] = topic({"An [electroscope] shows charge: its leaves repel and spread when it carries charge of either "
                   "sign."},
@@ -485,10 +485,10 @@ ChapterData chapter20() {
                   {"More turns give less emf.", "More."}},
                  {[](Rng& r) {
                      const double N = r.oneOf({50, 100, 200}), dphi = r.oneOf({0.01, 0.02, 0.05}), dt = r.oneOf({0.1, 0.2, 0.5});
-                     return numericItem("The flux through a coil of " + num(N, 3) + " turns changes by " + qty(dphi, 2, "Wb") +
+                     return numericItem("The flux through a coil of " + fixed(N, 0) + " turns changes by " + qty(dphi, 2, "Wb") +
                                             " in " + qty(dt, 1, "s") + ". What emf is induced?",
                                         N * dphi / dt, 2, "V", {dphi / dt, N * dphi * dt, N * dphi},
-                                        {"|#e| = N#D#F/#Dt = " + num(N, 3) + " \xD7 " + num(dphi, 2) + " Wb / " + qty(dt, 1, "s"),
+                                        {"|#e| = N#D#F/#Dt = " + fixed(N, 0) + " \xD7 " + num(dphi, 2) + " Wb / " + qty(dt, 1, "s"),
                                          "= " + qty(N * dphi / dt, 2, "V")});
                  }});
     t[5] = topic({"[Lenz's law]: the induced current flows so that its own field opposes the change of flux that "
@@ -504,11 +504,11 @@ ChapterData chapter20() {
                   {"A faster generator gives a smaller emf.", "Larger."}},
                  {[](Rng& r) {
                      const double N = r.oneOf({50, 100}), B = r.oneOf({0.2, 0.5}), A = r.oneOf({0.01, 0.02}), w = r.oneOf({100, 314, 377});
-                     return numericItem("A generator coil of " + num(N, 3) + " turns and area " + qty(A, 1, "m^2") +
+                     return numericItem("A generator coil of " + fixed(N, 0) + " turns and area " + qty(A, 1, "m^2") +
                                             " spins at " + qty(w, 3, "rad/s") + " in " + qty(B, 1, "T") +
                                             ". What is its peak emf?",
                                         N * B * A * w, 2, "V", {B * A * w, N * B * A, N * B * A * w / (2 * Pi)},
-                                        {sub("#e", "max") + " = NBA#w = " + num(N, 3) + " \xD7 " + num(B, 1) + " \xD7 " + num(A, 1) +
+                                        {sub("#e", "max") + " = NBA#w = " + fixed(N, 0) + " \xD7 " + num(B, 1) + " \xD7 " + num(A, 1) +
                                              " \xD7 " + num(w, 3),
                                          "= " + qty(N * B * A * w, 2, "V")});
                  }});

@@ -397,8 +397,8 @@ ChapterData chapter08() {
                   {"Angular momentum is conserved only if #w is constant.", "If no outside torque acts."}},
                  {[](Rng& r) {
                      const double w1 = r.steps(2, 6, 1), k = r.oneOf({2, 3, 4});
-                     return numericItem("A skater spinning at " + qty(w1, 1, "rad/s") + " pulls in her arms, making her moment of inertia " +
-                                            num(k, 1) + " times smaller. What is her new angular velocity?",
+                     return numericItem("A skater spinning at " + qty(w1, 1, "rad/s") + " pulls in her arms, which cuts her moment of inertia to 1/" +
+                                            num(k, 1) + " of its value. What is her new angular velocity?",
                                         w1 * k, 2, "rad/s", {w1 / k, w1 * k * k, w1},
                                         {sub("I", "1") + sub("#w", "1") + " = " + sub("I", "2") + sub("#w", "2"),
                                          sub("#w", "2") + " = " + num(k, 1) + " \xD7 " + qty(w1, 1, "rad/s") + " = " +
@@ -462,8 +462,8 @@ ChapterData chapter09() {
                      return numericItem("A body oscillates with amplitude " + qty(A, 2, "m") + " at " + qty(f, 2, "Hz") +
                                             ". What is its maximum speed?",
                                         A * w, 2, "m/s", {A * f, A * w * w, A / w},
-                                        {sub("v", "max") + " = A#w with #w = 2#pf = " + qty(w, 2, "rad/s"),
-                                         sub("v", "max") + " = " + num(A, 2) + " m \xD7 " + num(w, 2) + " rad/s = " +
+                                        {sub("v", "max") + " = A#w with #w = 2#pf = " + qty(w, 3, "rad/s"),
+                                         sub("v", "max") + " = " + num(A, 2) + " m \xD7 " + num(w, 3) + " rad/s = " +
                                              qty(A * w, 2, "m/s")});
                  }});
     t[5] = topic({"The [elastic energy] of an oscillator is E = ^1/^2kA^2: all potential at the ends, "

@@ -379,8 +379,8 @@ ChapterData chapter13() {
                   {"v = #\xD6(#m/F) on a string.", "v = #\xD6(F/#m)."}},
                  {[](Rng& r) {
                      const double F = r.steps(20, 200, 20), mu = r.oneOf({0.005, 0.010, 0.020});
-                     return numericItem("A string under " + qty(F, 2, "N") + " tension has " + qty(mu * 1000, 2, "g/m") +
-                                            " of mass per metre. What is the wave speed?",
+                     return numericItem("A string under " + qty(F, 2, "N") + " tension has a mass of " + num(mu * 1000, 2) +
+                                            " g per metre. What is the wave speed?",
                                         std::sqrt(F / mu), 2, "m/s", {F / mu, std::sqrt(mu / F), std::sqrt(F / (mu * 1000))},
                                         {"v = #\xD6(F/#m) = #\xD6(" + num(F, 2) + " / " + num(mu, 2) + ") m/s = " +
                                              qty(std::sqrt(F / mu), 2, "m/s")});

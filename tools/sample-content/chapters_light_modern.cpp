@@ -15,11 +15,13 @@ Item lensImage(Rng& r) {
     const double f = r.oneOf({10, 15, 20});
     const double o = f * r.oneOf({1.5, 2.0, 3.0, 4.0});
     const double i = 1 / (1 / f - 1 / o);
-    return numericItem("An object stands " + qty(o, 2, "cm") + " from a converging lens of focal length " + qty(f, 2, "cm") +
+    // The distance as it is (22.5 cm, not a rounded 23 cm that gives another image).
+    const std::string os = fixed(o, o == std::round(o) ? 0 : 1);
+    return numericItem("An object stands " + os + " cm from a converging lens of focal length " + qty(f, 2, "cm") +
                            ". Where is the image?",
                        i, 2, "cm", {o - f, 1 / (1 / f + 1 / o), o + f},
                        {"1/" + sub("d", "o") + " + 1/" + sub("d", "i") + " = 1/f",
-                        "1/" + sub("d", "i") + " = 1/" + num(f, 2) + " _ 1/" + num(o, 2),
+                        "1/" + sub("d", "i") + " = 1/" + num(f, 2) + " _ 1/" + os,
                         sub("d", "i") + " = " + qty(i, 2, "cm") + " (real, behind the lens)"});
 }
 Item magnification(Rng& r) {
@@ -553,7 +555,7 @@ ChapterData chapter27() {
     t[0] = topic({"The [binding energy] is the energy needed to split a nucleus into its nucleons; it shows as a mass "
                   "defect, E = #Dmc^2. 1 u = 931.5 MeV."},
                  {{"A nucleus weighs less than its separate nucleons.", "Mass defect."},
-                  {"1 u of mass is 931.5 MeV.", "E = mc^2."}},
+                  {"1 u of mass is equivalent to 931.5 MeV.", "E = mc^2."}},
                  {{"A nucleus weighs more than its nucleons.", "Less."},
                   {"Binding energy is released when a nucleus is split.", "It must be supplied."}},
                  {[](Rng& r) {

@@ -221,7 +221,7 @@ ChapterData chapter02() {
                      return numericItem("Two vectors of " + num(a, 2) + " units and " + num(b, 2) +
                                             " units are at right angles. What is the magnitude of their sum?",
                                         c, 2, "units", {a + b, std::fabs(b - a), a * b},
-                                        {"R = #\xD6(A^2 + B^2) = #\xD6(" + num(a * a, 3) + " + " + num(b * b, 3) + ")",
+                                        {"R = #\xD6(A^2 + B^2) = #\xD6(" + fixed(a * a, 0) + " + " + fixed(b * b, 0) + ")",
                                          "R = " + num(c, 2) + " units"});
                  }});
     t[3] = topic({"A vector A at angle #q to the x axis has [components] " + sub("A", "x") + " = A cos#q and " +
@@ -257,7 +257,7 @@ ChapterData chapter02() {
                      auto [a, b, c] = pyth(r);
                      return numericItem("A hiker walks " + num(a, 2) + " km east and then " + num(b, 2) +
                                             " km north. How far is she from her starting point?",
-                                        c, 2, "km", {a + b, b - a, (a + b) / 2},
+                                        c, 2, "km", {a + b, std::fabs(b - a), (a + b) / 2},
                                         {"The legs are at right angles:",
                                          "d = #\xD6(" + num(a, 2) + "^2 + " + num(b, 2) + "^2) km = " + qty(c, 2, "km")});
                  }});
@@ -274,7 +274,7 @@ ChapterData chapter02() {
                      auto [a, b, c] = pyth(r);
                      return numericItem("Forces of " + qty(a, 2, "N") + " east and " + qty(b, 2, "N") +
                                             " north act on a crate. What is the magnitude of the net force?",
-                                        c, 2, "N", {a + b, b - a, a * b},
+                                        c, 2, "N", {a + b, std::fabs(b - a), a * b},
                                         {"F = #\xD6(" + num(a, 2) + "^2 + " + num(b, 2) + "^2) N = " + qty(c, 2, "N")});
                  }});
     t[6] = topic({"The [dot product] A\xB7" "B = AB cos#q is a scalar.",
@@ -291,10 +291,10 @@ ChapterData chapter02() {
                      const double th = r.oneOf({30, 45, 60, 120});
                      const double p = a * b * std::cos(rad(th));
                      return numericItem("Vectors of magnitude " + num(a, 2) + " and " + num(b, 2) + " make an angle of " +
-                                            num(th, 3) + DEG + ". What is their dot product?",
+                                            fixed(th, 0) + DEG + ". What is their dot product?",
                                         p, 2, "", {a * b * std::sin(rad(th)), a * b, -p},
                                         {"A\xB7" "B = AB cos#q = " + num(a, 2) + " \xD7 " + num(b, 2) + " \xD7 cos " +
-                                             num(th, 3) + DEG,
+                                             fixed(th, 0) + DEG,
                                          "= " + num(p, 2)});
                  }});
     t[7] = topic({"The [cross product] A \xD7 B is a vector of magnitude AB sin#q,",
@@ -332,7 +332,7 @@ ChapterData chapter02() {
                      return numericItem("What is the magnitude of the vector " + num(x, 2) + "i + " + num(y, 2) + "j?", m,
                                         2, "", {x + y, y - x, x * y},
                                         {"|A| = #\xD6(" + sub("A", "x") + "^2 + " + sub("A", "y") + "^2) = #\xD6(" +
-                                             num(x * x, 3) + " + " + num(y * y, 3) + ") = " + num(m, 2)});
+                                             fixed(x * x, 0) + " + " + fixed(y * y, 0) + ") = " + num(m, 2)});
                  }});
     return d;
 }
@@ -564,11 +564,11 @@ ChapterData chapter05() {
                  {[](Rng& r) {
                      const double h = r.oneOf({4.9, 19.6, 44.1, 78.4});
                      const double t = std::sqrt(2 * h / G);
-                     return numericItem("A ball is thrown horizontally from the top of a cliff " + qty(h, 2, "m") +
+                     return numericItem("A ball is thrown horizontally from the top of a cliff " + qty(h, 3, "m") +
                                             " high. How long does it take to reach the ground below?",
                                         t, 2, "s", {h / G, std::sqrt(h / G), 2 * h / G},
                                         {"Vertically it starts from rest: h = ^1/^2gt^2",
-                                         "t = #\xD6(2h/g) = #\xD6(2 \xD7 " + num(h, 2) + " m / 9.8 m/s^2) = " +
+                                         "t = #\xD6(2h/g) = #\xD6(2 \xD7 " + num(h, 3) + " m / 9.8 m/s^2) = " +
                                              qty(t, 2, "s")});
                  }});
     t[4] = topic({"[Horizontally] nothing pushes a projectile (air resistance ignored): " + sub("v", "x") +
@@ -622,7 +622,7 @@ ChapterData chapter05() {
                                             qty(d, 2, "m") + " apart. What gravitational force do they exert on each other?",
                                         f, 2, "N", {f * d, f * d * d * d, 6.67e-11 * (m1 + m2) / (d * d)},
                                         {"F = G" + sub("m", "1") + sub("m", "2") + "/r^2",
-                                         "= 6.67 \xD7 10^-^1^1 \xD7 " + num(m1, 2) + " \xD7 " + num(m2, 3) + " / " +
+                                         "= 6.67 \xD7 10^-^1^1 \xD7 " + num(m1, 2) + " \xD7 " + num(m2, 2) + " / " +
                                              num(d, 2) + "^2 N",
                                          "= " + qty(f, 2, "N")});
                  }});

@@ -56,8 +56,10 @@ std::string num(double value, int sig) {
     const double mag = std::fabs(value);
     int e = static_cast<int>(std::floor(std::log10(mag)));
     // Round to sig figures, then look again (9.96 -> 10.0).
+    // Halves round up as written: 8.55 is 8.549999... in binary, and a
+    // student expects 8.6.
     const double scale = std::pow(10.0, sig - 1 - e);
-    double rounded = std::round(mag * scale) / scale;
+    double rounded = std::round(mag * scale * (1 + 1e-12)) / scale;
     e = static_cast<int>(std::floor(std::log10(rounded) + 1e-12));
     std::string sign = value < 0 ? "_" : "";
     if (rounded >= 0.001 && rounded < 100000.0) {
@@ -71,7 +73,10 @@ std::string num(double value, int sig) {
 std::string qty(double value, int sig, std::string_view unit) {
     std::string s = num(value, sig);
     if (!unit.empty()) {
-        s += ' ';
+        // Degrees of angle, percent and multiples of the speed of light
+        // follow the number directly ("30\xB0", "45%", "0.88c"), as in the
+        // worked solutions; other units after a space.
+        if (unit != "\xB0" && unit != "%" && unit != "c") s += ' ';
         s += unit;
     }
     return s;

@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <optional>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <functional>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -292,6 +296,142 @@ TEST_P(SampleContent, BuildWroteTheChapterFiles) {
 }
 #endif
 
+// A numeric choice split into its value and its unit ("_2.5 \xD7 10^-^3 m/s^2"
+// is -2.5e-3 and "m/s^2"); nothing when the choice is not a number.
+struct Quantity {
+    double value;
+    std::string unit;
+};
+std::optional<Quantity> parseQuantity(const std::string& choice) {
+    static const std::regex form(R"(^(_?)([0-9]+(?:\.[0-9]+)?)(?: \xD7 10((?:\^[-0-9])+))? ?(.*)$)");
+    std::smatch m;
+    if (!std::regex_match(choice, m, form)) return std::nullopt;
+    double v = std::stod(m[2].str());
+    if (m[3].matched) {
+        std::string e;
+        for (char c : m[3].str())
+            if (c != '^') e += c;
+        v *= std::pow(10.0, std::stoi(e));
+    }
+    if (m[1].length() > 0) v = -v;
+    return Quantity{v, m[4].str()};
+}
+
+// Every numeric question: the choices share one unit, no wrong choice has
+// the value of the answer in another spelling, and the worked solution
+// arrives at the very answer that is marked correct.
+TEST_P(SampleContent, NumericAnswersAgreeWithTheirChoicesAndSolutions) {
+    const ChapterProfile& p = *GetParam();
+    const auto src = quiz::sample::makeChapterSource(p);
+    int numeric = 0;
+    for (size_t k = 0; k < src.questions.size(); ++k) {
+        const auto& q = src.questions[k];
+        const auto answer = parseQuantity(q.choices[0]);
+        if (!answer || q.choices[0].find_first_of("aeiouy") < q.choices[0].find(' ')) continue;
+        // Statements that start with a number ("3i + 4j has magnitude 5.") are not quantities.
+        if (q.choices[0].back() == '.') continue;
+        ++numeric;
+        std::string text;
+        for (const auto& l : q.text) text += l + " ";
+        // Rounding drills offer the same value at other precisions on purpose.
+        const bool precisionDrill = text.find("significant figures") != std::string::npos;
+        SCOPED_TRACE("chapter " + p.chapterNumber + " question " + std::to_string(k + 1) + ": " + q.choices[0]);
+        for (size_t c = 1; c < q.choices.size(); ++c) {
+            const auto wrong = parseQuantity(q.choices[c]);
+            ASSERT_TRUE(wrong.has_value()) << q.choices[c];
+            EXPECT_EQ(wrong->unit, answer->unit) << q.choices[c];
+            if (!precisionDrill) {
+                EXPECT_GT(std::fabs(wrong->value - answer->value), 1e-9 * std::fabs(answer->value)) << q.choices[c];
+            }
+        }
+        std::string help;
+        for (const auto& l : q.help) help += l + " ";
+        std::string bare = q.choices[0];
+        if (!answer->unit.empty()) bare = bare.substr(0, bare.size() - answer->unit.size());
+        while (!bare.empty() && bare.back() == ' ') bare.pop_back();
+        EXPECT_NE(help.find(bare), std::string::npos) << "the worked solution ends elsewhere: " << help;
+    }
+    EXPECT_GT(numeric, 0);
+}
+
+// The kinematics bank recomputed from the numbers each question states: a
+// table of the templates with the physics done a second time here.
+TEST(SampleKinematics, AnswersRecomputedFromTheQuestionText) {
+    using quiz::sample::num;
+    using quiz::sample::qty;
+    struct Rule {
+        const char* pattern;
+        std::function<std::string(const std::vector<double>&)> answer;
+    };
+    const double g = 9.8;
+    const std::vector<Rule> rules = {
+        {R"(rides ([0-9.]+) km in ([0-9.]+) min)", [](auto& v) { return qty(v[0] / (v[1] / 60), 2, "km/h"); }},
+        {R"(steady ([0-9.]+) m/s for ([0-9.]+) min)", [](auto& v) { return qty(v[0] * v[1] * 60 / 1000, 2, "km"); }},
+        {R"(drives ([0-9.]+) km at ([0-9.]+) km/h and then another [0-9.]+ km at ([0-9.]+) km/h)",
+         [](auto& v) { return qty(2 * v[0] / (v[0] / v[1] + v[0] / v[2]), 2, "km/h"); }},
+        {R"(walks ([0-9.]+) m east and then ([0-9.]+) m west\. The walk takes ([0-9.]+) s)",
+         [](auto& v) { return qty((v[0] - v[1]) / v[2], 2, "m/s"); }},
+        {R"(one full lap)", [](auto&) { return std::string("0 m/s"); }},
+        {R"(from rest to ([0-9.]+) m/s in ([0-9.]+) s)", [](auto& v) { return qty(v[0] / v[1], 2, "m/s^2"); }},
+        {R"(moving at ([0-9.]+) m/s brakes to a stop in ([0-9.]+) s)",
+         [](auto& v) { return qty(-v[0] / v[1], 2, "m/s^2"); }},
+        {R"(moving at ([0-9.]+) m/s speeds up at a constant ([0-9.]+) m/s\^2 for ([0-9.]+) s)",
+         [](auto& v) { return qty(v[0] + v[1] * v[2], 2, "m/s"); }},
+        {R"(accelerates at ([0-9.]+) m/s\^2\. How far does it travel in the first ([0-9.]+) s)",
+         [](auto& v) { return qty(0.5 * v[0] * v[1] * v[1], 2, "m"); }},
+        {R"(goes from ([0-9.]+) m/s to ([0-9.]+) m/s in ([0-9.]+) s)",
+         [](auto& v) { return qty((v[0] + v[1]) / 2 * v[2], 2, "m"); }},
+        {R"(how fast is it falling after ([0-9.]+) s)", [g](auto& v) { return qty(g * v[0], 2, "m/s"); }},
+        {R"(falls ([0-9.]+) m from rest in ([0-9.]+) s)",
+         [](auto& v) { return qty(2 * v[0] / (v[1] * v[1]), 2, "m/s^2"); }},
+        {R"(dropped from a height of ([0-9.]+) m)", [g](auto& v) { return qty(std::sqrt(2 * v[0] / g), 2, "s"); }},
+        {R"(thrown straight up at ([0-9.]+) m/s\. How high)",
+         [g](auto& v) { return qty(v[0] * v[0] / (2 * g), 2, "m"); }},
+        {R"(tossed straight up at ([0-9.]+) m/s)", [g](auto& v) { return qty(2 * v[0] / g, 2, "s"); }},
+        {R"(moving at ([0-9.]+) m/s brakes with a constant deceleration of ([0-9.]+) m/s\^2)",
+         [](auto& v) { return qty(v[0] * v[0] / (2 * v[1]), 2, "m"); }},
+        {R"(accelerates at ([0-9.]+) m/s\^2 along a runway of ([0-9.]+) m)",
+         [](auto& v) { return qty(std::sqrt(2 * v[0] * v[1]), 2, "m/s"); }},
+        {R"(x = \(([0-9.]+) m/s\^2\)t\^2 \+ \(([0-9.]+) m/s\)t\. What is its instantaneous velocity at t = ([0-9.]+) s)",
+         [](auto& v) { return qty(2 * v[0] * v[2] + v[1], 2, "m/s"); }},
+        {R"(x = \(([0-9.]+) m/s\^3\)t\^3\. What is its acceleration at t = ([0-9.]+) s)",
+         [](auto& v) { return qty(6 * v[0] * v[1], 2, "m/s^2"); }},
+        {R"(from ([0-9.]+) m/s at t = 0 to ([0-9.]+) m/s at t = ([0-9.]+) s)",
+         [](auto& v) { return qty((v[0] + v[1]) / 2 * v[2], 2, "m"); }},
+        {R"(from x = ([0-9.]+) m at t = 0 to x = ([0-9.]+) m at t = ([0-9.]+) s)",
+         [](auto& v) { return qty((v[1] - v[0]) / v[2], 2, "m/s"); }},
+    };
+    const ChapterProfile* p = nullptr;
+    for (const ChapterProfile* c : quiz::allChapterProfiles())
+        if (c->number == 3) p = c;
+    ASSERT_NE(p, nullptr);
+    const auto src = quiz::sample::makeChapterSource(*p);
+    std::set<size_t> used;
+    int checked = 0;
+    for (size_t k = 0; k < src.questions.size(); ++k) {
+        const auto& q = src.questions[k];
+        std::string text;
+        for (const auto& l : q.text)
+            if (l != "$") text += (text.empty() ? "" : " ") + l;
+        if (!parseQuantity(q.choices[0]) || q.choices[0].back() == '.') continue;
+        SCOPED_TRACE("question " + std::to_string(k + 1) + ": " + text);
+        bool matched = false;
+        for (size_t r = 0; r < rules.size() && !matched; ++r) {
+            std::smatch m;
+            if (!std::regex_search(text, m, std::regex(rules[r].pattern))) continue;
+            std::vector<double> v;
+            for (size_t i = 1; i < m.size(); ++i) v.push_back(std::stod(m[i].str()));
+            EXPECT_EQ(q.choices[0], rules[r].answer(v));
+            matched = true;
+            used.insert(r);
+            ++checked;
+        }
+        EXPECT_TRUE(matched) << "a numeric question without a recomputation";
+    }
+    EXPECT_EQ(used.size(), rules.size()) << "every template appears in the bank";
+    EXPECT_GT(checked, p->bankSize / 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryChapter, SampleContent, ::testing::ValuesIn(quiz::allChapterProfiles()),
                          [](const auto& info) { return "Chapter" + info.param->chapterNumber; });
 
@@ -306,11 +446,18 @@ TEST(SampleNumbers, SignificantFiguresAndPowersOfTen) {
         {4.0, 2, "4.0"},        {24, 2, "24"},          {240, 2, "240"},      {0.35, 2, "0.35"},
         {9.96, 2, "10"},        {-9.8, 2, "_9.8"},      {0, 2, "0"},          {1234.5, 3, "1230"},
         {3.0e8, 2, "3.0 \xD7 10^8"}, {6.67e-11, 3, "6.67 \xD7 10^-^1^1"}, {0.0005, 1, "5 \xD7 10^-^4"},
+        // Halves round up as printed, whatever their binary value.
+        {2.5 * 3.42, 2, "8.6"}, {0.05 * 250, 2, "13"},  {1.005, 3, "1.01"},
     };
     for (const Case& c : cases) EXPECT_EQ(quiz::sample::num(c.value, c.sig), c.text) << c.value;
     EXPECT_EQ(quiz::sample::sub("v", "0"), "v\\0");
     EXPECT_EQ(quiz::sample::sup("-3"), "^-^3");
     EXPECT_EQ(quiz::sample::printedLength("10^-^3 m/s^2 #p"), 11);
+    // Angles, percent and multiples of c take no space before the unit.
+    EXPECT_EQ(quiz::sample::qty(30, 2, "\xB0"), "30\xB0");
+    EXPECT_EQ(quiz::sample::qty(33.3, 2, "%"), "33%");
+    EXPECT_EQ(quiz::sample::qty(0.88, 2, "c"), "0.88c");
+    EXPECT_EQ(quiz::sample::qty(20, 2, "\xB0" "C"), "20 \xB0" "C");
 }
 
 }  // namespace
