@@ -89,18 +89,25 @@ int drawChoice(Random& random, int n) {
 }
 
 // ChoiceOrder(1..n): a random permutation, each position drawn until it
-// differs from every earlier one.  One reseed per question.
-void shuffleChoices(Random& random, int n, std::array<std::int16_t, 6>& order) {
-    order.fill(0);
+// differs from every earlier one.  One reseed per question.  A generator
+// that keeps giving taken values ends the run instead of freezing the screen.
+std::array<std::int16_t, 6> shuffleChoices(Random& random, int n) {
+    std::array<std::int16_t, 6> order{};
     random.reseed();
     order[1] = static_cast<std::int16_t>(drawChoice(random, n));
     for (int j = 2; j <= n; ++j) {
+        long repeats = 0;
         int d = 0;
-        do {
+        for (;;) {
             d = drawChoice(random, n);
-        } while (std::find(order.begin() + 1, order.begin() + j, d) != order.begin() + j);
+            if (std::find(order.begin() + 1, order.begin() + j, d) == order.begin() + j) break;
+            if (++repeats >= MaxRepeatedChoiceDraws)
+                throw RunError("The random number generator keeps giving answer choices already placed (" +
+                               std::to_string(repeats) + " in a row); the question cannot be shown.");
+        }
         order[static_cast<std::size_t>(j)] = static_cast<std::int16_t>(d);
     }
+    return order;
 }
 
 }  // namespace
@@ -136,6 +143,18 @@ void showNextQuestion(RunState& run, DrawingSurface& surface, PictureArray& pict
     const auto numbers =
         readPictureNumbers(header, profile.questionPictureSlots, 15, pictures, where, "question screen");
 
+    // The five rows from "(A)" on: the count is the last row that carries its
+    // own label.  Shuffled here, before anything on screen changes, so that a
+    // refusal leaves the page as it was.
+    std::array<std::string, MaxChoices + 1> choiceText{};
+    int choiceCount = 0;
+    for (int i = 1; i <= MaxChoices; ++i) {
+        const std::string& row = lines[static_cast<std::size_t>(firstChoice + i - 1)];
+        choiceText[static_cast<std::size_t>(i)] = row.size() > 3 ? row.substr(3) : std::string();
+        if (startsWith(row, ChoiceLabels[static_cast<std::size_t>(i)])) choiceCount = i;
+    }
+    const auto choiceOrder = shuffleChoices(random, choiceCount);
+
     run.questionNumber = static_cast<std::int16_t>(slot);
     surface.setFontName(std::string(NormalFontName));
     MarkupState state = MarkupState::None;
@@ -152,17 +171,10 @@ void showNextQuestion(RunState& run, DrawingSurface& surface, PictureArray& pict
         ++run.lineIndex;
     }
 
-    // The five rows from "(A)" on: the count is the last row that carries its
-    // own label.
-    for (int i = 1; i <= MaxChoices; ++i) {
-        const std::string& row = lines[static_cast<std::size_t>(firstChoice + i - 1)];
-        run.choiceText[static_cast<std::size_t>(i)] = row.size() > 3 ? row.substr(3) : std::string();
-        if (startsWith(row, ChoiceLabels[static_cast<std::size_t>(i)])) run.choiceCount = static_cast<std::int16_t>(i);
-    }
-
-    const int n = run.choiceCount;
-    shuffleChoices(random, n, run.choiceOrder);
-    for (int k = 1; k <= n; ++k) {
+    run.choiceText = choiceText;
+    run.choiceCount = static_cast<std::int16_t>(choiceCount);
+    run.choiceOrder = choiceOrder;
+    for (int k = 1; k <= choiceCount; ++k) {
         const int stored = run.choiceOrder[static_cast<std::size_t>(k)];
         if (stored == 1) run.correctChoice = static_cast<std::int16_t>(k);
         std::string prefix(ChoiceLabels[static_cast<std::size_t>(k)]);

@@ -20,6 +20,11 @@ inline constexpr float QuestionPageTop = 2000.0f;
 inline constexpr float HelpPageTop = 200.0f;
 inline constexpr float ConceptPageTop = 1200.0f;
 
+// Draws of an answer choice already placed, in a row, after which the
+// question page gives up on the generator.  A sound generator never comes
+// near it.
+inline constexpr long MaxRepeatedChoiceDraws = 1'000'000;
+
 // LastFirstChoiceLine (the highest line a choice row "(A)" may stand on)
 // and the concept tables come with the content readers.
 
@@ -28,7 +33,8 @@ inline constexpr float ConceptPageTop = 1200.0f;
 // lineIndex and pictureNumbers and counts the question as presented for its
 // topic.  A record the page cannot draw within its tables (no "(A)" row, a
 // row "(A)" past line 16, a picture number without a control, a topic
-// outside 0 to 9) throws ContentError before anything changes.
+// outside 0 to 9) throws ContentError before anything changes; so does a
+// generator that never completes the shuffle, with RunError.
 void showNextQuestion(RunState& run, DrawingSurface& surface, PictureArray& pictures,
                       const std::function<void(const std::string&)>& setQuestionNumberPanel, Random& random);
 

@@ -287,3 +287,42 @@ TEST_F(QuestionPageTest, WindowWithoutEveryPictureUpToItsLimitIsRefused) {
 
 }  // namespace
 }  // namespace quiz
+
+namespace quiz {
+namespace {
+
+using namespace quiz::testing;
+
+// A generator stuck on one value: after a generous number of tries the
+// page must give up with an error instead of freezing the screen.
+class StuckRandom final : public Random {
+public:
+    void reseed() override {}
+    double next() override {
+        if (++calls > 20'000'000) throw std::logic_error("the shuffle never gave up on a stuck generator");
+        return 0.25;
+    }
+    long calls = 0;
+};
+
+TEST(QuestionPageShuffle, StuckGeneratorEndsInAnErrorAndChangesNothing) {
+    ChapterProfile profile = pageProfile();
+    RunState run(profile);
+    FixedMetrics metrics;
+    DrawingSurface surface(metrics, pageBaseFont());
+    RecordingPictures pictures(8);
+    putQuestion(run, 1, header(2, {1}), {"Which?", "(A) one", "(B) two", "HELP"});
+    StuckRandom random;
+    std::string panel = "before";
+
+    EXPECT_THROW(showNextQuestion(run, surface, pictures, [&](const std::string& t) { panel = t; }, random),
+                 RunError);
+    EXPECT_EQ(run.questionNumber, 0);
+    EXPECT_EQ(panel, "before");
+    EXPECT_TRUE(surface.runs().empty());
+    EXPECT_TRUE(pictures.calls.empty());
+    EXPECT_EQ(run.presentedByTopic[2], 0.0f);
+}
+
+}  // namespace
+}  // namespace quiz
