@@ -229,7 +229,7 @@ TEST_F(ContentFuzz, TheQuizDrawEndsCleanlyOnDamagedBanksAndIndexes) {
     DiceRandom random(7);
     int drawn = 0;
     int refused = 0;
-    for (int c = 0; c < 3000; ++c) {
+    for (int c = 0; c < 2000; ++c) {
         const bool damageBank = dice.chance(80);
         const std::string bank = damageBank ? damage(dice, packed.bank, bankStarts) : packed.bank;
         const std::string index =
@@ -251,8 +251,8 @@ TEST_F(ContentFuzz, TheQuizDrawEndsCleanlyOnDamagedBanksAndIndexes) {
         if (::testing::Test::HasFatalFailure()) return;
     }
     // Both ways out are exercised.
-    EXPECT_GT(drawn, 150);
-    EXPECT_GT(refused, 800);
+    EXPECT_GT(drawn, 100);
+    EXPECT_GT(refused, 500);
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
 }
 

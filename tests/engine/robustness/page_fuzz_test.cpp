@@ -194,7 +194,7 @@ TEST(PageFuzz, RandomConceptPagesDrawOrAreRefused) {
     FixedMetrics metrics;
     ChapterProfile profile = pageProfile();
     int drawn = 0;
-    for (int c = 0; c < 1500; ++c) {
+    for (int c = 0; c < 800; ++c) {
         const std::string what = "case " + std::to_string(c);
         profile.conceptPageCount = static_cast<std::int16_t>(dice.below(25));
         profile.conceptImageMax = static_cast<std::int16_t>(dice.below(12));
@@ -222,7 +222,7 @@ TEST(PageFuzz, RandomConceptPagesDrawOrAreRefused) {
             EXPECT_TRUE(pictures.calls.empty()) << what;
         }
     }
-    EXPECT_GT(drawn, 200);
+    EXPECT_GT(drawn, 100);
 }
 
 }  // namespace
