@@ -7,6 +7,8 @@
 namespace quiz {
 
 void printWindowPage(App& app, QWidget& window, std::initializer_list<QWidget*> controls, const std::string& documentName) {
+    // Hiding a control that has the focus moves it on; it comes back after.
+    QWidget* focus = window.focusWidget();
     std::vector<std::pair<QWidget*, bool>> hidden;
     for (QWidget* w : controls) {
         hidden.emplace_back(w, !w->isHidden());
@@ -20,6 +22,7 @@ void printWindowPage(App& app, QWidget& window, std::initializer_list<QWidget*> 
     }
     for (auto& [w, wasShown] : hidden)
         if (wasShown) w->show();
+    if (focus) focus->setFocus();
     if (!failure.empty()) app.services.messages.show("The page could not be printed: " + failure);
 }
 

@@ -2,6 +2,8 @@
 // with the scroll bar's arrows.
 #pragma once
 
+#include <QPointer>
+
 #include <QScrollBar>
 
 #include <memory>
@@ -21,14 +23,14 @@ public:
     const char* name() const override { return "frmConcept"; }
     ~frmConcept() override;
 
-    Command3D* Command3D2 = nullptr;  // "&Exit"
-    Command3D* Command3D1 = nullptr;  // "&Options"
-    Panel3D* Panel3D2 = nullptr;      // page panel: "3 of 13"
-    Frame3D* Frame3D2 = nullptr;      // "Screen"
-    Panel3D* Panel3D1 = nullptr;      // chapter title
-    Frame3D* Frame3D1 = nullptr;      // the top bar
-    QScrollBar* HScroll1 = nullptr;   // the page chooser
-    Panel3D* SSPanel1 = nullptr;      // "Physics Concepts"
+    QPointer<Command3D> Command3D2;  // "&Exit"
+    QPointer<Command3D> Command3D1;  // "&Options"
+    QPointer<Panel3D> Panel3D2;      // page panel: "3 of 13"
+    QPointer<Frame3D> Frame3D2;      // "Screen"
+    QPointer<Panel3D> Panel3D1;      // chapter title
+    QPointer<Frame3D> Frame3D1;      // the top bar
+    QPointer<QScrollBar> HScroll1;   // the page chooser
+    QPointer<Panel3D> SSPanel1;      // "Physics Concepts"
     PictureArrayWidget* Cimage1 = nullptr;
     DrawingSurface* surface() { return surface_.get(); }
 

@@ -240,8 +240,9 @@ PictureControl* PictureArrayWidget::control(int index) const {
 
 void PictureArrayWidget::show(int index) {
     if (!exists(index)) throw RunError("The page names picture " + std::to_string(index) + ", which this window does not have.");
+    // Pictures lie beneath the window's bars, panels and buttons.
     controls_[static_cast<size_t>(index)]->show();
-    controls_[static_cast<size_t>(index)]->raise();
+    controls_[static_cast<size_t>(index)]->lower();
 }
 
 void PictureArrayWidget::hide(int index) {

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -149,8 +150,15 @@ void Window::show() {
         const double s = form_->scale();
         QPoint origin;
         if (QScreen* screen = QGuiApplication::primaryScreen()) origin = screen->availableGeometry().topLeft();
-        form_->setFixedSize(static_cast<int>(std::lround(r.width * s)), static_cast<int>(std::lround(r.height * s)));
+        const QSize size(static_cast<int>(std::lround(r.width * s)), static_cast<int>(std::lround(r.height * s)));
+        if (isResizable()) form_->resize(size);
+        else form_->setFixedSize(size);
         form_->move(origin + QPoint(static_cast<int>(std::lround(r.left * s)), static_cast<int>(std::lround(r.top * s))));
+        // Kept above the window it stands over, which is disabled meanwhile.
+        if (QWidget* over = owner()) {
+            form_->winId();
+            if (form_->windowHandle() && over->windowHandle()) form_->windowHandle()->setTransientParent(over->windowHandle());
+        }
         form_->show();
     }
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) form_->raise();
@@ -175,8 +183,19 @@ void Window::setEnabled(bool on) {
     if (form_) form_->setEnabled(on);
 }
 
-void Window::setCaption(const std::string& text) { form()->setWindowTitle(QString::fromStdString(text)); }
+void Window::setCaption(const std::string& text) {
+    // Captions are plain text: "[*]" would otherwise be taken as the
+    // window's modified mark and vanish.
+    QString title = QString::fromStdString(text);
+    title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    form()->setWindowTitle(title);
+}
 
-std::string Window::caption() const { return form_ ? form_->windowTitle().toStdString() : std::string(); }
+std::string Window::caption() const {
+    if (!form_) return {};
+    QString title = form_->windowTitle();
+    title.replace(QStringLiteral("[*][*]"), QStringLiteral("[*]"));
+    return title.toStdString();
+}
 
 }  // namespace quiz

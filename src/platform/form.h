@@ -142,8 +142,10 @@ protected:
     virtual WindowKind kind() const { return WindowKind::Maximized; }
     virtual bool hasCloseBox() const { return false; }
     virtual bool isResizable() const { return false; }
-    // Dialog windows: their place and client size in twips.
+    // Dialog windows: their place and client size in twips, and the window
+    // they stand over.
     virtual TwipRect dialogRect() const { return {}; }
+    virtual QWidget* owner() { return nullptr; }
     virtual void build(FormWidget& form) = 0;
     virtual void onLoad() {}
     // Before the widget goes: controls kept by the object are let go here.

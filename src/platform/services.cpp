@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
+#include <QThread>
 #include <QTimer>
 
 #include <exception>
@@ -10,8 +11,13 @@
 namespace quiz {
 
 void HandlerRunner::run(const std::function<void()>& handler) {
-    if (control_.ended()) return;
-    if (depth_ > 0) {  // nested: the outermost handler deals with errors
+    // Nothing more runs once the program has ended or while the error
+    // report is up.
+    if (control_.ended() || reporting_) return;
+    const int loopLevel = QThread::currentThread()->loopLevel();
+    if (depth_ > 0 && loopLevel == loopLevel_) {
+        // Nested inside a running handler (a check box set from code): the
+        // outermost handler deals with errors.
         ++depth_;
         struct Leave {
             int& d;
@@ -20,22 +26,34 @@ void HandlerRunner::run(const std::function<void()>& handler) {
         handler();
         return;
     }
-    ++depth_;
-    struct Leave {
-        int& d;
-        ~Leave() { --d; }
-    } leave{depth_};
+    // The outermost handler, or one that a modal message box's own event
+    // loop runs while a handler waits on it: errors stop here, never in Qt's
+    // event loop.
+    struct Scope {
+        HandlerRunner& r;
+        int depth, level;
+        ~Scope() {
+            r.depth_ = depth;
+            r.loopLevel_ = level;
+        }
+    } scope{*this, depth_, loopLevel_};
+    depth_ = 1;
+    loopLevel_ = loopLevel;
     try {
         handler();
     } catch (const ProgramEnd& end) {
         control_.quit(end.status);
     } catch (const std::exception& e) {
-        messages_.show(errorReportText(e.what()));
-        control_.quit(ErrorStatus);
+        report(e.what());
     } catch (...) {
-        messages_.show(errorReportText("An unknown error occurred."));
-        control_.quit(ErrorStatus);
+        report("An unknown error occurred.");
     }
+}
+
+void HandlerRunner::report(const std::string& what) {
+    reporting_ = true;
+    messages_.show(errorReportText(what));
+    control_.quit(ErrorStatus);
 }
 
 std::string errorReportText(const std::string& what) {

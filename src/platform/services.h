@@ -76,9 +76,13 @@ public:
     static constexpr int ErrorStatus = 2;
 
 private:
+    void report(const std::string& what);
+
     MessageBox& messages_;
     ProgramControl& control_;
     int depth_ = 0;
+    int loopLevel_ = 0;       // event loop level of the outermost handler
+    bool reporting_ = false;  // the error report is up
 };
 
 // The text of the error report for an error message.

@@ -24,12 +24,12 @@ void FrmMenu2::build(FormWidget& form) {
     Panel3D5->setForeColor(DesignRed);
 
     const DesignFont buttonFont{"Times New Roman", 12, true};
-    auto button = [&](Command3D*& b, const char* caption, TwipRect r, QColor c) {
+    auto button = [&](QPointer<Command3D>& b, const char* caption, TwipRect r, QColor c) {
         b = new Command3D(&form, caption);
         form.place(b, r, buttonFont);
         b->setForeColor(c);
     };
-    auto panel = [&](Panel3D*& p, const std::string& caption, TwipRect r) {
+    auto panel = [&](QPointer<Panel3D>& p, const std::string& caption, TwipRect r) {
         p = new Panel3D(&form);
         form.place(p, r, buttonFont);
         p->setCaption(caption);

@@ -1,6 +1,8 @@
 // The chapter menu: Concepts, Quiz, Exit.
 #pragma once
 
+#include <QPointer>
+
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -13,14 +15,14 @@ public:
     explicit FrmMenu2(App& app);
     const char* name() const override { return "FrmMenu2"; }
 
-    Panel3D* Panel3D5 = nullptr;  // chapter title
-    Frame3D* Frame3D1 = nullptr;  // "Options:"
-    Command3D* Command3D1 = nullptr;  // "&Concepts"
-    Panel3D* Panel3D1 = nullptr;
-    Command3D* Command3D2 = nullptr;  // "&Quiz"
-    Panel3D* Panel3D2 = nullptr;
-    Command3D* Command3D4 = nullptr;  // "&Exit"
-    Panel3D* Panel3D4 = nullptr;
+    QPointer<Panel3D> Panel3D5;  // chapter title
+    QPointer<Frame3D> Frame3D1;  // "Options:"
+    QPointer<Command3D> Command3D1;  // "&Concepts"
+    QPointer<Panel3D> Panel3D1;
+    QPointer<Command3D> Command3D2;  // "&Quiz"
+    QPointer<Panel3D> Panel3D2;
+    QPointer<Command3D> Command3D4;  // "&Exit"
+    QPointer<Panel3D> Panel3D4;
 
     void Command3D1_Click();  // Concepts
     void Command3D2_Click();  // Quiz

@@ -127,6 +127,9 @@ void FrmPick::Command3D1_Click() {
     }
     app_.menu->load();
     app_.menu->show();
+    // The choice is made once: the window stays open beneath the others but
+    // takes no more clicks, should the window system bring it back.
+    setEnabled(false);
 }
 
 void FrmPick::Command3D2_Click() { endProgram(0); }

@@ -1,6 +1,8 @@
 // The topic window: the chapter's nine topics, each with a check box.
 #pragma once
 
+#include <QPointer>
+
 #include <array>
 
 #include "platform/controls.h"
@@ -16,13 +18,13 @@ public:
     const char* name() const override { return "FrmPick"; }
 
     // Controls (valid while loaded).
-    Panel3D* Panel3D2 = nullptr;                 // chapter title
-    Frame3D* Frame3D1 = nullptr;                 // "Select Topics:"
-    std::array<Check3D*, 10> Check3D1{};         // 1..9; 0 hidden placeholder
-    std::array<Panel3D*, 10> Panel3D1{};         // 1..9 topic names; 0 placeholder
-    Panel3D* Panel3D3 = nullptr;                 // hint
-    Command3D* Command3D1 = nullptr;             // "&Continue"
-    Command3D* Command3D2 = nullptr;             // "&Exit"
+    QPointer<Panel3D> Panel3D2;                 // chapter title
+    QPointer<Frame3D> Frame3D1;                 // "Select Topics:"
+    std::array<QPointer<Check3D>, 10> Check3D1{};         // 1..9; 0 hidden placeholder
+    std::array<QPointer<Panel3D>, 10> Panel3D1{};         // 1..9 topic names; 0 placeholder
+    QPointer<Panel3D> Panel3D3;                 // hint
+    QPointer<Command3D> Command3D1;             // "&Continue"
+    QPointer<Command3D> Command3D2;             // "&Exit"
 
     void ParseLaunchText();
     void Check3D1_Click(int index);

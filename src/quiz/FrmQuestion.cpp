@@ -30,7 +30,7 @@ void FrmQuestion::build(FormWidget& form) {
 
     Frame3D3 = new Frame3D(&form, "");
     form.place(Frame3D3, {0, 0, 17000, 1395});
-    auto panel = [&](Panel3D*& p, TwipRect r, DesignFont f, const std::string& caption) {
+    auto panel = [&](QPointer<Panel3D>& p, TwipRect r, DesignFont f, const std::string& caption) {
         p = new Panel3D(Frame3D3);
         form.place(p, r, f);
         p->setCaption(caption);

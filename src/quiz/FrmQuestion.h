@@ -2,6 +2,8 @@
 // question, with the answer keys, the score and the time penalty.
 #pragma once
 
+#include <QPointer>
+
 #include <array>
 #include <memory>
 
@@ -22,16 +24,16 @@ public:
     ~FrmQuestion() override;
 
     // Controls (valid while loaded).
-    Frame3D* Frame3D3 = nullptr;      // the bar across the top
-    Panel3D* SSPanel1 = nullptr;      // quiz title
-    Panel3D* Panel3D4 = nullptr;      // "Question"
-    Panel3D* Panel3D1 = nullptr;      // question number
-    Panel3D* Panel3D2 = nullptr;      // name panel
-    Panel3D* Panel3D9 = nullptr;      // "Score"
-    Panel3D* Panel3D3 = nullptr;      // the running score
-    Command3D* Command3D1 = nullptr;  // "&Start Quiz"
-    Command3D* Command3D2 = nullptr;  // "&Exit"
-    AnswerBox* Text1 = nullptr;       // the answer box
+    QPointer<Frame3D> Frame3D3;      // the bar across the top
+    QPointer<Panel3D> SSPanel1;      // quiz title
+    QPointer<Panel3D> Panel3D4;      // "Question"
+    QPointer<Panel3D> Panel3D1;      // question number
+    QPointer<Panel3D> Panel3D2;      // name panel
+    QPointer<Panel3D> Panel3D9;      // "Score"
+    QPointer<Panel3D> Panel3D3;      // the running score
+    QPointer<Command3D> Command3D1;  // "&Start Quiz"
+    QPointer<Command3D> Command3D2;  // "&Exit"
+    QPointer<AnswerBox> Text1;       // the answer box
     Timer* Timer1 = nullptr;          // the time penalty
     PictureArrayWidget* Image1 = nullptr;
     DrawingSurface* surface() { return surface_.get(); }

@@ -54,6 +54,9 @@ void frmAnswer::Command1_Click() {
         hide();
         q.ShowNextQuestion();
         q.Timer1->setEnabled(true);  // it was off: a full period begins
+        // The question screen, active again, gives the focus back to the
+        // answer box that last had it; disabling the window dropped it, so
+        // it is handed back here.
         q.Text1->setFocus();
         q.form()->activateWindow();
     } else {
@@ -70,6 +73,10 @@ void frmAnswer::Command2_Click() {
     app_.help->show();
     hide();
 }
+
+QWidget* frmAnswer::owner() { return app_.question->isLoaded() ? app_.question->form() : nullptr; }
+
+QWidget* frmHelp::owner() { return app_.question->isLoaded() ? app_.question->form() : nullptr; }
 
 void ShowHelpPage(App& app) {
     frmHelp& help = *app.help;

@@ -1,6 +1,8 @@
 // The wrong-answer notice, and the help window that its Help opens.
 #pragma once
 
+#include <QPointer>
+
 #include <QLabel>
 
 #include <memory>
@@ -18,10 +20,10 @@ public:
     explicit frmAnswer(App& app);
     const char* name() const override { return "frmAnswer"; }
 
-    PictureControl* Image1 = nullptr;
-    QLabel* Label1 = nullptr;     // "The Correct Answer is B"
-    Command3D* Command2 = nullptr;  // "&Help"
-    Command3D* Command1 = nullptr;  // "&OK"
+    QPointer<PictureControl> Image1;
+    QPointer<QLabel> Label1;     // "The Correct Answer is B"
+    QPointer<Command3D> Command2;  // "&Help"
+    QPointer<Command3D> Command1;  // "&OK"
 
     void Command1_Click();  // OK
     void Command2_Click();  // Help
@@ -29,6 +31,7 @@ public:
 protected:
     WindowKind kind() const override { return WindowKind::Dialog; }
     TwipRect dialogRect() const override { return {2340, 2580, 4935, 2745}; }
+    QWidget* owner() override;
     void build(FormWidget& form) override;
     void afterBuild() override;
 
@@ -42,7 +45,7 @@ public:
     const char* name() const override { return "frmHelp"; }
     ~frmHelp() override;
 
-    Command3D* Command1 = nullptr;  // "&OK"
+    QPointer<Command3D> Command1;  // "&OK"
     PictureArrayWidget* Image1 = nullptr;
     DrawingSurface* surface() { return surface_.get(); }
 
@@ -52,6 +55,7 @@ protected:
     WindowKind kind() const override { return WindowKind::Dialog; }
     bool isResizable() const override { return true; }
     TwipRect dialogRect() const override { return {300, 2340, 7890, 4695}; }
+    QWidget* owner() override;
     void build(FormWidget& form) override;
     void onUnload() override;
 

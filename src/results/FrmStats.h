@@ -1,6 +1,8 @@
 // The analysis window that closes every quiz.
 #pragma once
 
+#include <QPointer>
+
 #include <array>
 #include <functional>
 
@@ -17,30 +19,30 @@ public:
     explicit FrmStats(App& app);
     const char* name() const override { return "FrmStats"; }
 
-    Frame3D* Frame3D1 = nullptr;  // "Analysis"
-    Panel3D* Panel3D2 = nullptr;  // column labels
-    Panel3D* Panel3D6 = nullptr;
-    Panel3D* Panel3D7 = nullptr;
-    Panel3D* Panel3D8 = nullptr;
-    std::array<Panel3D*, 9> Panel3D1{};  // topic names, rows 0..8
-    std::array<Panel3D*, 9> Panel3D3{};  // presented
-    std::array<Panel3D*, 9> Panel3D4{};  // answered correctly
-    std::array<Panel3D*, 9> Panel3D5{};  // percent correct
-    Panel3D* Panel3D9 = nullptr;   // "Trial No."
-    Panel3D* Panel3D10 = nullptr;  // trial number
-    Panel3D* Panel3D11 = nullptr;  // "Quiz Score"
-    Panel3D* Panel3D12 = nullptr;
-    Panel3D* Panel3D13 = nullptr;
-    Panel3D* Panel3D14 = nullptr;  // quiz score
-    Panel3D* Panel3D15 = nullptr;  // highest score
-    Panel3D* Panel3D16 = nullptr;  // average score
-    Panel3D* Panel3D17 = nullptr;
-    Panel3D* Panel3D18 = nullptr;  // average percent correct
-    Panel3D* Panel3D19 = nullptr;  // backdrop of the buttons
-    Command3D* Command3D3 = nullptr;  // "&Repeat Quiz"
-    Command3D* Command3D4 = nullptr;  // "&Options"
-    Command3D* Command3D2 = nullptr;  // "&Print"
-    Command3D* Command3D1 = nullptr;  // "&Exit"
+    QPointer<Frame3D> Frame3D1;  // "Analysis"
+    QPointer<Panel3D> Panel3D2;  // column labels
+    QPointer<Panel3D> Panel3D6;
+    QPointer<Panel3D> Panel3D7;
+    QPointer<Panel3D> Panel3D8;
+    std::array<QPointer<Panel3D>, 9> Panel3D1{};  // topic names, rows 0..8
+    std::array<QPointer<Panel3D>, 9> Panel3D3{};  // presented
+    std::array<QPointer<Panel3D>, 9> Panel3D4{};  // answered correctly
+    std::array<QPointer<Panel3D>, 9> Panel3D5{};  // percent correct
+    QPointer<Panel3D> Panel3D9;   // "Trial No."
+    QPointer<Panel3D> Panel3D10;  // trial number
+    QPointer<Panel3D> Panel3D11;  // "Quiz Score"
+    QPointer<Panel3D> Panel3D12;
+    QPointer<Panel3D> Panel3D13;
+    QPointer<Panel3D> Panel3D14;  // quiz score
+    QPointer<Panel3D> Panel3D15;  // highest score
+    QPointer<Panel3D> Panel3D16;  // average score
+    QPointer<Panel3D> Panel3D17;
+    QPointer<Panel3D> Panel3D18;  // average percent correct
+    QPointer<Panel3D> Panel3D19;  // backdrop of the buttons
+    QPointer<Command3D> Command3D3;  // "&Repeat Quiz"
+    QPointer<Command3D> Command3D4;  // "&Options"
+    QPointer<Command3D> Command3D2;  // "&Print"
+    QPointer<Command3D> Command3D1;  // "&Exit"
 
     void ShowAnalysis();
     void Command3D1_Click();  // Exit

@@ -22,6 +22,10 @@ void FakePrinter::printItems(const std::vector<PrintItem>& items, const std::str
 void FakePrinter::printWindow(QWidget& window, const std::string&) {
     if (!failWith.empty()) throw std::runtime_error(failWith);
     windows.push_back(window.objectName().toStdString());
+    std::vector<const QWidget*> hidden;
+    for (const QWidget* w : window.findChildren<QWidget*>())
+        if (!w->isVisibleTo(&window)) hidden.push_back(w);
+    hiddenAtPrint.push_back(hidden);
 }
 
 TestRun::TestRun(const ChapterProfile& profile, std::string launchText) {

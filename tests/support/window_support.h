@@ -98,6 +98,8 @@ class FakePrinter final : public Printer {
 public:
     std::vector<std::vector<PrintItem>> reports;
     std::vector<std::string> windows;  // object names of printed windows
+    // For each printed window: its controls that were hidden at that moment.
+    std::vector<std::vector<const QWidget*>> hiddenAtPrint;
     std::string failWith;
     void printItems(const std::vector<PrintItem>& items, const std::string&) override;
     void printWindow(QWidget& window, const std::string&) override;

@@ -3,6 +3,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
+
 #include "concepts/frmConcept.h"
 #include "quiz/FrmMenu2.h"
 #include "quiz/FrmPick.h"
@@ -120,9 +122,17 @@ private slots:
     void printScreenOnTheConceptScreen() {
         ConceptRun r(chapterProfile03());
         r.concepts();
+        // Active, so that hiding the focused control would move the focus.
+        QVERIFY(QTest::qWaitForWindowActive(r.c().form()));
         r.c().Command3D1->setFocus();
         QTest::keyClick(r.c().Command3D1, Qt::Key_Print);
         QCOMPARE(r.t.printer.windows.size(), size_t(1));
+        const auto& hidden = r.t.printer.hiddenAtPrint[0];
+        auto wasHidden = [&](const QWidget* w) { return std::find(hidden.begin(), hidden.end(), w) != hidden.end(); };
+        for (const QWidget* w : std::initializer_list<const QWidget*>{r.c().Frame3D1, r.c().Frame3D2, r.c().Panel3D1, r.c().Panel3D2,
+                                                                     r.c().Command3D1, r.c().Command3D2, r.c().HScroll1})
+            QVERIFY(wasHidden(w));
+        QVERIFY(!r.c().surface()->runs().empty());  // the page itself prints
         QVERIFY(r.c().HScroll1->isVisible());
         QVERIFY(r.c().Command3D2->isVisible());
         QCOMPARE(r.c().Panel3D2->text(), QStringLiteral("1 of 13"));
@@ -139,6 +149,12 @@ private slots:
         // Before Start: the start button stays; the focus moves to the answer box.
         QTest::keyClick(q.Command3D1, Qt::Key_Print);
         QCOMPARE(r.t.printer.windows.size(), size_t(1));
+        const auto& hidden = r.t.printer.hiddenAtPrint[0];
+        auto wasHidden = [&](const QWidget* w) { return std::find(hidden.begin(), hidden.end(), w) != hidden.end(); };
+        for (const QWidget* w : std::initializer_list<const QWidget*>{q.Panel3D1, q.Panel3D2, q.Panel3D3, q.Panel3D4, q.Panel3D9,
+                                                                     q.Frame3D3, q.SSPanel1, q.Command3D2, q.Text1})
+            QVERIFY(wasHidden(w));
+        QVERIFY(!wasHidden(q.Command3D1));
         QCOMPARE(q.form()->focusWidget(), static_cast<QWidget*>(q.Text1));
         QVERIFY(q.Frame3D3->isVisible());
         QTest::mouseClick(q.Command3D1, Qt::LeftButton);

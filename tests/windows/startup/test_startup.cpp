@@ -1,6 +1,7 @@
 // Start-up from the launch text, the topic window and the chapter menu,
 // driven through the real widgets.
 #include <QCheckBox>
+#include <QWindow>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -70,6 +71,7 @@ private slots:
         QTest::newRow("further @ in last name") << "PQMT@a@b@c" << "T" << "a@b@c" << "a" << "b@c";
         QTest::newRow("blanks and line break kept") << "PQM T @ Ada @ Love\n" << " T " << " Ada @ Love\n" << " Ada " << " Love\n";
         QTest::newRow("markup stays text") << "PQM<b>x</b>@<i>A</i>@L" << "<b>x</b>" << "<i>A</i>@L" << "<i>A</i>" << "L";
+        QTest::newRow("modified mark stays text") << "PQMQuiz [*] one@A@B" << "Quiz [*] one" << "A@B" << "A" << "B";
         QTest::newRow("non-ASCII names") << "PQMQuiz@Zo\u00eb@M\u00fcller" << "Quiz" << "Zo\u00eb@M\u00fcller" << "Zo\u00eb" << "M\u00fcller";
     }
     void acceptedLaunchTexts() {
@@ -90,7 +92,8 @@ private slots:
         QCOMPARE(QString::fromStdString(t.clipboard.content), text);
         FormWidget* form = t.app->pick->form();
         QVERIFY(form->isVisible());
-        QCOMPARE(form->windowTitle(), title);
+        QCOMPARE(QString::fromStdString(t.app->pick->caption()), title);
+        QCOMPARE(form->windowHandle()->title(), title);  // what the window system shows
     }
 
     void topicWindowShowsTheChapter() {
@@ -183,6 +186,11 @@ private slots:
         QCOMPARE(QString::fromStdString(chapterProfile03().topicNames[2]), QStringLiteral(" Velocity"));
         QVERIFY(t.app->menu->isVisible());
         QVERIFY(pick.isVisible());  // stays open beneath the menu
+        // The choice is made once: the topic window takes no more clicks.
+        QVERIFY(!pick.isEnabled());
+        clickBox(pick.Check3D1[1]);
+        QVERIFY(pick.Check3D1[1]->isChecked());
+        QCOMPARE(int(run.topicOn[1]), -1);
         QCOMPARE(t.app->menu->caption(), std::string("Physics Quiz"));
     }
 
