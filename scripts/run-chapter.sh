@@ -12,5 +12,5 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   exit 1
 fi
 scripts/install-deps.sh
-scripts/build.sh
+scripts/build.sh -DQUIZ_TEST_HOOKS=OFF
 exec build/bin/program-menu --chapter "$chapter" --first "$first" --last "$last"

@@ -9,6 +9,7 @@
 
 #include "app/app.h"
 #include "common/display.h"
+#include "test_hooks.h"
 #include "platform/fonts.h"
 #include "platform/printer.h"
 #include "platform/services.h"
@@ -37,8 +38,10 @@ int runChapterProgram(const ChapterProfile& profile, int argc, char** argv) {
     auto printer = makeQtPrinter();
     QtFontMetrics metrics;
     App app(profile, AppServices{*messages, *clipboard, *timers, *control, *random, *clock, metrics, *printer});
-    const char* trace = std::getenv("QUIZ_TRACE");
-    app.trace = trace && *trace && std::string_view(trace) != "0";
+    if constexpr (config::TestHooks) {
+        const char* trace = std::getenv("QUIZ_TRACE");
+        app.trace = trace && *trace && std::string_view(trace) != "0";
+    }
     if (app.trace) app.platform.trace = [](const std::string& line) { std::fprintf(stderr, "quiz: %s\n", line.c_str()); };
     if (!app.start()) return control->status();
     const int status = QApplication::exec();

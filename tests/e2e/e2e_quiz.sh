@@ -16,8 +16,11 @@ done
 
 work=$(mktemp -d)
 pids=()
+made_queue=0
 cleanup() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  [ $made_queue = 1 ] && lpadmin -x QuizTestPDF 2>/dev/null
+  [ -n "${cupsd:-}" ] && kill "$cupsd" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -52,16 +55,21 @@ shown() {
   sleep 0.2
 }
 
-# A printer: CUPS with a PDF printer as the default, where we may set one up.
+# A printer: a CUPS queue that prints to PDF, the default printer of the
+# programs started here only (PRINTER), where we may set one up.  The
+# machine's own default printer is left alone.
 printing=0
 if [ "$(id -u)" = 0 ] && command -v cupsd >/dev/null && command -v lpadmin >/dev/null && command -v pdftotext >/dev/null; then
   if ! lpstat -r 2>/dev/null | grep -q "scheduler is running"; then
     setsid /usr/sbin/cupsd -f >"$work/cupsd.log" 2>&1 &
+    cupsd=$!
     for _ in $(seq 200); do lpstat -r 2>/dev/null | grep -q "scheduler is running" && break; sleep 0.05; done
   fi
-  if lpadmin -p PDF -v cups-pdf:/ -E -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd -o pdftops-renderer-default=pdftocairo 2>/dev/null &&
-     lpadmin -d PDF 2>/dev/null; then
+  if lpstat -p QuizTestPDF >/dev/null 2>&1 ||
+     { lpadmin -p QuizTestPDF -v cups-pdf:/ -E -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd \
+         -o pdftops-renderer-default=pdftocairo 2>/dev/null && made_queue=1; }; then
     printing=1
+    export PRINTER=QuizTestPDF
   fi
 fi
 

@@ -37,6 +37,12 @@ bool Launcher::start(const LaunchRequest& request, QString* error) {
     const ChapterProfile& profile = *request.profile;
     const QString program = programPath(profile);
     const QString folder = contentFolder(profile);
+    // The launch text separates its fields with "@": only the last name may
+    // hold one.
+    if (request.firstName.contains(QLatin1Char('@'))) {
+        *error = QStringLiteral("A first name cannot contain \"@\".");
+        return false;
+    }
     if (!QFileInfo(program).isExecutable()) {
         *error = QStringLiteral("The chapter program %1 was not found; build it first.").arg(program);
         return false;
