@@ -33,6 +33,7 @@ void frmConcept::build(FormWidget& form) {
     Frame3D1 = new Frame3D(&form, " ");
     form.place(Frame3D1, {-30, -30, 16860, 1155});
     HScroll1 = new QScrollBar(Qt::Horizontal, Frame3D1);
+    HScroll1->setStyle(designStyle());
     form.place(HScroll1, {400, 360, 1500, 615});
     HScroll1->setRange(1, profile.conceptPageCount);
     HScroll1->setValue(1);

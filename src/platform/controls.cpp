@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QProxyStyle>
+#include <QScrollBar>
 #include <QPainter>
 
 #include <cmath>
@@ -130,29 +131,34 @@ Check3D::Check3D(QWidget* parent) : QCheckBox(parent) {
 
 namespace {
 
-// The check box's box, sized from the box's own height.
-class IndicatorStyle final : public QProxyStyle {
+// Parts of the controls that grow with the design: the check box's box,
+// sized from the box's own height, and a horizontal scroll bar's arrow
+// buttons, as wide as a 615-twip-high bar shows them in the designs (225
+// twips each).
+class DesignStyle final : public QProxyStyle {
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
         if ((metric == PM_IndicatorWidth || metric == PM_IndicatorHeight) && widget)
             return std::max(13, widget->height() * 2 / 5);
+        if (metric == PM_ScrollBarExtent && widget && qobject_cast<const QScrollBar*>(widget))
+            return std::max(14, widget->height() * 225 / 615);
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 };
 
-QStyle* indicatorStyle() {
+}  // namespace
+
+QStyle* designStyle() {
     static QStyle* style = [] {
-        auto* s = new IndicatorStyle;
+        auto* s = new DesignStyle;
         s->setParent(qApp);
         return s;
     }();
     return style;
 }
 
-}  // namespace
-
 void Check3D::resizeEvent(QResizeEvent* e) {
-    if (style() != indicatorStyle()) setStyle(indicatorStyle());
+    if (style() != designStyle()) setStyle(designStyle());
     QCheckBox::resizeEvent(e);
 }
 

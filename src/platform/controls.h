@@ -101,6 +101,9 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 };
 
+// The style that sizes check boxes and scroll bar arrows with the design.
+QStyle* designStyle();
+
 // The character code of a key event as a key press sees it (0: none).
 int keyCharCode(const QKeyEvent* e);
 
