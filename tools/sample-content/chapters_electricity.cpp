@@ -69,11 +69,11 @@ ChapterData chapter15() {
                  {[](Rng& r) {
                      const double q1 = r.oneOf({1, 2, 3, 4}), q2 = r.oneOf({2, 5, 6}), rr = r.oneOf({0.10, 0.20, 0.30});
                      const double f = K * q1 * 1e-6 * q2 * 1e-6 / (rr * rr);
-                     return numericItem("Charges of " + qty(q1, 1, "!C") + " and " + qty(q2, 1, "!C") + " are " + qty(rr, 2, "m") +
+                     return numericItem("Charges of " + qty(q1, 2, "!C") + " and " + qty(q2, 2, "!C") + " are " + qty(rr, 2, "m") +
                                             " apart. What force acts between them?",
                                         f, 2, "N", {f * rr, f * rr * rr, f / 1e6},
                                         {"F = k" + sub("q", "1") + sub("q", "2") + "/r^2",
-                                         "= 8.99 \xD7 10^9 \xD7 " + num(q1, 1) + " \xD7 10^-^6 \xD7 " + num(q2, 1) + " \xD7 10^-^6 / " +
+                                         "= 8.99 \xD7 10^9 \xD7 " + num(q1, 2) + " \xD7 10^-^6 \xD7 " + num(q2, 2) + " \xD7 10^-^6 / " +
                                              num(rr, 2) + "^2",
                                          "= " + qty(f, 2, "N")});
                  }});
@@ -86,10 +86,10 @@ ChapterData chapter15() {
                  {[](Rng& r) {
                      const double q = r.oneOf({1, 2, 4, 5}), rr = r.oneOf({0.10, 0.20, 0.50});
                      const double e = K * q * 1e-9 / (rr * rr);
-                     return numericItem("What is the electric field " + qty(rr, 2, "m") + " from a charge of " + qty(q, 1, "nC") +
+                     return numericItem("What is the electric field " + qty(rr, 2, "m") + " from a charge of " + qty(q, 2, "nC") +
                                             "?",
                                         e, 2, "N/C", {e * rr, e / 1000, K * q * 1e-9 / rr},
-                                        {"E = kq/r^2 = 8.99 \xD7 10^9 \xD7 " + num(q, 1) + " \xD7 10^-^9 / " + num(rr, 2) + "^2",
+                                        {"E = kq/r^2 = 8.99 \xD7 10^9 \xD7 " + num(q, 2) + " \xD7 10^-^9 / " + num(rr, 2) + "^2",
                                          "= " + qty(e, 2, "N/C")});
                  }});
     t[7] = topic({"Between oppositely charged [parallel plates] the field is uniform: E = V/d, pointing from + to _."},
@@ -125,10 +125,10 @@ ChapterData chapter16() {
                   {"Electrons move toward lower potential.", "Toward higher potential."}},
                  {[](Rng& r) {
                      const double q = r.oneOf({2, 3, 5}), V = r.steps(6, 24, 6);
-                     return numericItem("How much energy does a " + qty(q, 1, "C") + " charge gain moving through " +
+                     return numericItem("How much energy does a " + qty(q, 2, "C") + " charge gain moving through " +
                                             qty(V, 2, "V") + "?",
                                         q * V, 2, "J", {V / q, q / V},
-                                        {"W = q#DV = " + qty(q, 1, "C") + " \xD7 " + qty(V, 2, "V") + " = " + qty(q * V, 2, "J")});
+                                        {"W = q#DV = " + qty(q, 2, "C") + " \xD7 " + qty(V, 2, "V") + " = " + qty(q * V, 2, "J")});
                  }});
     t[1] = topic({"[Potential and field]: E points toward falling potential; in a uniform field #DV = Ed."},
                  {{"E points toward lower potential.", "Downhill."},
@@ -160,9 +160,9 @@ ChapterData chapter16() {
                  {[](Rng& r) {
                      const double q = r.oneOf({1, 2, 5}), rr = r.oneOf({0.10, 0.25, 0.50});
                      const double v = K * q * 1e-9 / rr;
-                     return numericItem("What is the potential " + qty(rr, 2, "m") + " from a " + qty(q, 1, "nC") + " charge?",
+                     return numericItem("What is the potential " + qty(rr, 2, "m") + " from a " + qty(q, 2, "nC") + " charge?",
                                         v, 2, "V", {v / rr, v * rr, v * 1000},
-                                        {"V = kq/r = 8.99 \xD7 10^9 \xD7 " + num(q, 1) + " \xD7 10^-^9 / " + num(rr, 2),
+                                        {"V = kq/r = 8.99 \xD7 10^9 \xD7 " + num(q, 2) + " \xD7 10^-^9 / " + num(rr, 2),
                                          "= " + qty(v, 2, "V")});
                  }});
     t[5] = topic({"[Between plates]: the potential changes evenly from one plate to the other, V = Ed."},
@@ -172,7 +172,7 @@ ChapterData chapter16() {
                   {"Between plates V = E/d.", "V = Ed."}},
                  {[](Rng& r) {
                      const double E = r.steps(1000, 5000, 1000), dd = r.oneOf({0.01, 0.02, 0.05});
-                     return numericItem("The field between two plates " + qty(dd * 100, 1, "cm") + " apart is " + qty(E, 2, "V/m") +
+                     return numericItem("The field between two plates " + qty(dd * 100, 2, "cm") + " apart is " + qty(E, 2, "V/m") +
                                             ". What is the potential difference?",
                                         E * dd, 2, "V", {E / dd, E * dd * 100},
                                         {"V = Ed = " + qty(E, 2, "V/m") + " \xD7 " + qty(dd, 2, "m") + " = " + qty(E * dd, 2, "V")});
@@ -198,10 +198,10 @@ ChapterData chapter16() {
                  {[](Rng& r) {
                      const double a = r.oneOf({2, 3, 4, 6}), b = r.oneOf({3, 6, 12});
                      const double s = a * b / (a + b);
-                     return numericItem("Capacitors of " + qty(a, 1, "!F") + " and " + qty(b, 2, "!F") +
+                     return numericItem("Capacitors of " + qty(a, 2, "!F") + " and " + qty(b, 2, "!F") +
                                             " are joined in series. What is the total capacitance?",
                                         s, 2, "!F", {a + b, (a + b) / 2, a * b},
-                                        {"1/C = 1/" + num(a, 1) + " + 1/" + num(b, 2), "C = " + qty(s, 2, "!F")});
+                                        {"1/C = 1/" + num(a, 2) + " + 1/" + num(b, 2), "C = " + qty(s, 2, "!F")});
                  }});
     t[8] = topic({"A charged capacitor stores [energy] U = ^1/^2CV^2 = ^1/^2QV."},
                  {{"A capacitor's energy is ^1/^2CV^2.", "Work of charging."},
@@ -222,10 +222,10 @@ ChapterData chapter16() {
 namespace {
 Item ohm(Rng& r) {
     const double v = r.oneOf({6, 9, 12, 24}), R = r.oneOf({2, 3, 4, 6, 8});
-    return numericItem("A " + qty(R, 1, OHM) + " resistor is connected to a " + qty(v, 2, "V") +
+    return numericItem("A " + qty(R, 2, OHM) + " resistor is connected to a " + qty(v, 2, "V") +
                            " battery. What current flows?",
                        v / R, 2, "A", {v * R, R / v},
-                       {"Ohm's law: I = V/R = " + qty(v, 2, "V") + " / " + qty(R, 1, OHM) + " = " + qty(v / R, 2, "A")});
+                       {"Ohm's law: I = V/R = " + qty(v, 2, "V") + " / " + qty(R, 2, OHM) + " = " + qty(v / R, 2, "A")});
 }
 Item power(Rng& r) {
     const double v = r.oneOf({120, 230}), i = r.oneOf({0.5, 2, 5, 10});
@@ -336,10 +336,10 @@ ChapterData chapter18() {
                   {"Adding a series resistor raises the current.", "Lowers it."}},
                  {[](Rng& r) {
                      const double a = r.oneOf({2, 4, 6}), b = r.oneOf({3, 6, 10}), v = r.oneOf({12, 24});
-                     return numericItem("Resistors of " + qty(a, 1, OHM) + " and " + qty(b, 2, OHM) + " in series are joined to " +
+                     return numericItem("Resistors of " + qty(a, 2, OHM) + " and " + qty(b, 2, OHM) + " in series are joined to " +
                                             qty(v, 2, "V") + ". What current flows?",
                                         v / (a + b), 2, "A", {v / a + v / b, v * (a + b) / (a * b), v / a},
-                                        {"R = " + num(a, 1) + " + " + num(b, 2) + " = " + qty(a + b, 2, OHM),
+                                        {"R = " + num(a, 2) + " + " + num(b, 2) + " = " + qty(a + b, 2, OHM),
                                          "I = V/R = " + qty(v / (a + b), 2, "A")});
                  }});
     t[2] = topic({"In a [parallel circuit] each branch has the same voltage; 1/R = 1/" + sub("R", "1") + " + 1/" +
@@ -363,10 +363,10 @@ ChapterData chapter18() {
                   {"emf is a force measured in newtons.", "Energy per charge, in volts."}},
                  {[](Rng& r) {
                      const double e = r.oneOf({9, 12}), rr = r.oneOf({0.5, 1.0}), i = r.oneOf({1, 2, 3});
-                     return numericItem("A " + qty(e, 2, "V") + " battery with internal resistance " + qty(rr, 1, OHM) +
-                                            " delivers " + qty(i, 1, "A") + ". What is its terminal voltage?",
+                     return numericItem("A " + qty(e, 2, "V") + " battery with internal resistance " + qty(rr, 2, OHM) +
+                                            " delivers " + qty(i, 2, "A") + ". What is its terminal voltage?",
                                         e - i * rr, 2, "V", {e + i * rr, e, i * rr},
-                                        {"V = #e _ Ir = " + num(e, 2) + " V _ " + num(i, 1) + " A \xD7 " + qty(rr, 1, OHM),
+                                        {"V = #e _ Ir = " + num(e, 2) + " V _ " + num(i, 2) + " A \xD7 " + qty(rr, 2, OHM),
                                          "= " + qty(e - i * rr, 2, "V")});
                  }});
     t[4] = topic({"[Kirchhoff's rules]: the currents into a junction add to zero (charge); the voltage changes "
@@ -396,10 +396,10 @@ ChapterData chapter18() {
                   {"P = IR^2.", "P = I^2R."}},
                  {[](Rng& r) {
                      const double i = r.oneOf({0.5, 1, 2, 3}), R = r.oneOf({4, 5, 10, 20});
-                     return numericItem("A current of " + qty(i, 1, "A") + " flows through a " + qty(R, 2, OHM) +
+                     return numericItem("A current of " + qty(i, 2, "A") + " flows through a " + qty(R, 2, OHM) +
                                             " resistor. What power does it dissipate?",
                                         i * i * R, 2, "W", {i * R, i * R * R, i / R},
-                                        {"P = I^2R = (" + num(i, 1) + " A)^2 \xD7 " + qty(R, 2, OHM) + " = " + qty(i * i * R, 2, "W")});
+                                        {"P = I^2R = (" + num(i, 2) + " A)^2 \xD7 " + qty(R, 2, OHM) + " = " + qty(i * i * R, 2, "W")});
                  }});
     t[7] = topic({"[Series-parallel] networks are solved step by step: combine parallel groups, then series, then "
                   "work back to each branch."},
@@ -410,11 +410,11 @@ ChapterData chapter18() {
                  {[](Rng& r) {
                      const double a = r.oneOf({2, 4, 5}), b = r.oneOf({6, 10, 12});
                      const double total = a + b / 2;
-                     return numericItem("A " + qty(a, 1, OHM) + " resistor is in series with two " + qty(b, 2, OHM) +
+                     return numericItem("A " + qty(a, 2, OHM) + " resistor is in series with two " + qty(b, 2, OHM) +
                                             " resistors in parallel. What is the total resistance?",
                                         total, 2, OHM, {a + 2 * b, a + b, a * b / (a + b)},
                                         {"Parallel pair: " + num(b, 2) + "/2 = " + qty(b / 2, 2, OHM),
-                                         "Total: " + num(a, 1) + " + " + num(b / 2, 2) + " = " + qty(total, 2, OHM)});
+                                         "Total: " + num(a, 2) + " + " + num(b / 2, 2) + " = " + qty(total, 2, OHM)});
                  }});
     t[8] = topic({"An [RC circuit] charges with V = #e(1 _ e^-^t^/^R^C); the [time constant] #t = RC is the time to "
                   "reach 63% of the final value."},
@@ -466,10 +466,10 @@ ChapterData chapter20() {
                  {[](Rng& r) {
                      const double B = r.oneOf({0.10, 0.20, 0.50}), A = r.oneOf({0.010, 0.020, 0.050}), th = r.oneOf({0, 60});
                      return numericItem("A loop of area " + qty(A, 2, "m^2") + " sits in a field of " + qty(B, 2, "T") +
-                                            " whose lines make " + num(th, 1) + DEG +
+                                            " whose lines make " + num(th, 2) + DEG +
                                             " with the loop's normal. What flux passes through it?",
                                         B * A * std::cos(th * Pi / 180), 2, "Wb", {B * A * 2, B / A, B * A * 10},
-                                        {"#F = BA cos#q = " + num(B, 2) + " \xD7 " + num(A, 2) + " \xD7 cos " + num(th, 1) + DEG,
+                                        {"#F = BA cos#q = " + num(B, 2) + " \xD7 " + num(A, 2) + " \xD7 cos " + num(th, 2) + DEG,
                                          "= " + qty(B * A * std::cos(th * Pi / 180), 2, "Wb")});
                  }});
     t[3] = topic({"The flux changes when B, the area or the angle changes: moving a magnet, growing a loop, or "
@@ -486,9 +486,9 @@ ChapterData chapter20() {
                  {[](Rng& r) {
                      const double N = r.oneOf({50, 100, 200}), dphi = r.oneOf({0.01, 0.02, 0.05}), dt = r.oneOf({0.1, 0.2, 0.5});
                      return numericItem("The flux through a coil of " + fixed(N, 0) + " turns changes by " + qty(dphi, 2, "Wb") +
-                                            " in " + qty(dt, 1, "s") + ". What emf is induced?",
+                                            " in " + qty(dt, 2, "s") + ". What emf is induced?",
                                         N * dphi / dt, 2, "V", {dphi / dt, N * dphi * dt, N * dphi},
-                                        {"|#e| = N#D#F/#Dt = " + fixed(N, 0) + " \xD7 " + num(dphi, 2) + " Wb / " + qty(dt, 1, "s"),
+                                        {"|#e| = N#D#F/#Dt = " + fixed(N, 0) + " \xD7 " + num(dphi, 2) + " Wb / " + qty(dt, 2, "s"),
                                          "= " + qty(N * dphi / dt, 2, "V")});
                  }});
     t[5] = topic({"[Lenz's law]: the induced current flows so that its own field opposes the change of flux that "
@@ -504,11 +504,11 @@ ChapterData chapter20() {
                   {"A faster generator gives a smaller emf.", "Larger."}},
                  {[](Rng& r) {
                      const double N = r.oneOf({50, 100}), B = r.oneOf({0.2, 0.5}), A = r.oneOf({0.01, 0.02}), w = r.oneOf({100, 314, 377});
-                     return numericItem("A generator coil of " + fixed(N, 0) + " turns and area " + qty(A, 1, "m^2") +
-                                            " spins at " + qty(w, 3, "rad/s") + " in " + qty(B, 1, "T") +
+                     return numericItem("A generator coil of " + fixed(N, 0) + " turns and area " + qty(A, 2, "m^2") +
+                                            " spins at " + qty(w, 3, "rad/s") + " in " + qty(B, 2, "T") +
                                             ". What is its peak emf?",
                                         N * B * A * w, 2, "V", {B * A * w, N * B * A, N * B * A * w / (2 * Pi)},
-                                        {sub("#e", "max") + " = NBA#w = " + fixed(N, 0) + " \xD7 " + num(B, 1) + " \xD7 " + num(A, 1) +
+                                        {sub("#e", "max") + " = NBA#w = " + fixed(N, 0) + " \xD7 " + num(B, 2) + " \xD7 " + num(A, 2) +
                                              " \xD7 " + num(w, 3),
                                          "= " + qty(N * B * A * w, 2, "V")});
                  }});
@@ -536,10 +536,10 @@ ChapterData chapter20() {
                   {"The henry is a unit of capacitance.", "Of inductance."}},
                  {[](Rng& r) {
                      const double L = r.oneOf({0.010, 0.050, 0.20}), di = r.oneOf({1, 2, 4}), dt = r.oneOf({0.01, 0.05, 0.1});
-                     return numericItem("The current in a " + qty(L * 1000, 2, "mH") + " inductor changes by " + qty(di, 1, "A") +
-                                            " in " + qty(dt, 1, "s") + ". What emf is induced?",
+                     return numericItem("The current in a " + qty(L * 1000, 2, "mH") + " inductor changes by " + qty(di, 2, "A") +
+                                            " in " + qty(dt, 2, "s") + ". What emf is induced?",
                                         L * di / dt, 2, "V", {L * di * dt, di / (L * dt), L * 1000 * di / dt},
-                                        {"|#e| = L#DI/#Dt = " + num(L, 2) + " H \xD7 " + num(di, 1) + " A / " + qty(dt, 1, "s"),
+                                        {"|#e| = L#DI/#Dt = " + num(L, 2) + " H \xD7 " + num(di, 2) + " A / " + qty(dt, 2, "s"),
                                          "= " + qty(L * di / dt, 2, "V")});
                  }});
     return d;
@@ -633,10 +633,10 @@ ChapterData chapter21() {
                   {"Average power is " + sub("I", "max") + "^2R.", sub("I", "rms") + "^2R."}},
                  {[](Rng& r) {
                      const double i = r.oneOf({1, 2, 3}), R = r.oneOf({10, 20, 50});
-                     return numericItem("An rms current of " + qty(i, 1, "A") + " flows through a " + qty(R, 2, OHM) +
+                     return numericItem("An rms current of " + qty(i, 2, "A") + " flows through a " + qty(R, 2, OHM) +
                                             " resistor. What average power does it use?",
                                         i * i * R, 2, "W", {2 * i * i * R, i * R, i * i * R / 2},
-                                        {"P = " + sub("I", "rms") + "^2R = " + num(i, 1) + "^2 \xD7 " + num(R, 2) + " W = " +
+                                        {"P = " + sub("I", "rms") + "^2R = " + num(i, 2) + "^2 \xD7 " + num(R, 2) + " W = " +
                                          qty(i * i * R, 2, "W")});
                  }});
     t[7] = topic({"[Transformers] pass AC power from one coil to another: " + sub("V", "s") + "/" + sub("V", "p") + " = " +

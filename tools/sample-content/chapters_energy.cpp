@@ -189,11 +189,11 @@ ChapterData chapter07() {
                  {[](Rng& r) {
                      const double mb = r.oneOf({0.010, 0.020}), vb = r.steps(300, 600, 100), mg = r.oneOf({3, 4, 5});
                      const double v = mb * vb / mg;
-                     return numericItem("A " + qty(mg, 1, "kg") + " rifle fires a " + qty(mb, 2, "kg") + " bullet at " +
+                     return numericItem("A " + qty(mg, 2, "kg") + " rifle fires a " + qty(mb, 2, "kg") + " bullet at " +
                                             qty(vb, 2, "m/s") + ". What is the rifle's recoil speed?",
                                         v, 2, "m/s", {vb, mb * vb, mg * vb / mb / 1000},
                                         {"0 = " + sub("m", "b") + sub("v", "b") + " _ " + sub("m", "r") + sub("v", "r"),
-                                         sub("v", "r") + " = " + num(mb, 2) + " \xD7 " + num(vb, 2) + " / " + num(mg, 1) +
+                                         sub("v", "r") + " = " + num(mb, 2) + " \xD7 " + num(vb, 2) + " / " + num(mg, 2) +
                                              " m/s = " + qty(v, 2, "m/s")});
                  }});
     t[4] = topic({"In a [collision] large forces act for a short time; the total momentum is the same "
@@ -211,13 +211,13 @@ ChapterData chapter07() {
                  {[](Rng& r) {
                      const double m1 = r.oneOf({1, 2, 3}), m2 = r.oneOf({4, 5, 6}), v = r.steps(2, 8, 1);
                      const double v2 = 2 * m1 / (m1 + m2) * v;
-                     return numericItem("A " + qty(m1, 1, "kg") + " ball at " + qty(v, 1, "m/s") +
-                                            " hits a resting " + qty(m2, 1, "kg") +
+                     return numericItem("A " + qty(m1, 2, "kg") + " ball at " + qty(v, 2, "m/s") +
+                                            " hits a resting " + qty(m2, 2, "kg") +
                                             " ball head-on, elastically. How fast does the second ball move off?",
                                         v2, 2, "m/s", {v, m1 * v / (m1 + m2), m1 * v / m2},
                                         {sub("v", "2") + "' = 2" + sub("m", "1") + "/(" + sub("m", "1") + " + " + sub("m", "2") +
                                              ") \xD7 " + sub("v", "1"),
-                                         "= 2 \xD7 " + num(m1, 1) + "/" + num(m1 + m2, 1) + " \xD7 " + qty(v, 1, "m/s") +
+                                         "= 2 \xD7 " + num(m1, 2) + "/" + num(m1 + m2, 2) + " \xD7 " + qty(v, 2, "m/s") +
                                              " = " + qty(v2, 2, "m/s")});
                  }});
     t[6] = topic({"In an [inelastic collision] kinetic energy is lost; in a perfectly inelastic one the bodies "
@@ -247,10 +247,10 @@ ChapterData chapter07() {
                   {"A body can have KE without momentum.", "KE > 0 means v #\xB9 0, so p #\xB9 0."}},
                  {[](Rng& r) {
                      const double m = r.oneOf({2, 4, 5}), p = r.steps(10, 40, 10);
-                     return numericItem("A " + qty(m, 1, "kg") + " body has a momentum of " + qty(p, 2, "kg\xB7m/s") +
+                     return numericItem("A " + qty(m, 2, "kg") + " body has a momentum of " + qty(p, 2, "kg\xB7m/s") +
                                             ". What is its kinetic energy?",
                                         p * p / (2 * m), 2, "J", {p * p / m, p / (2 * m), p * m},
-                                        {"KE = p^2/2m = (" + num(p, 2) + ")^2 / (2 \xD7 " + num(m, 1) + ") J = " +
+                                        {"KE = p^2/2m = (" + num(p, 2) + ")^2 / (2 \xD7 " + num(m, 2) + ") J = " +
                                              qty(p * p / (2 * m), 2, "J")});
                  }});
     t[8] = topic({"The [center of mass] is the mass-weighted mean position: " + sub("x", "cm") + " = (" +
@@ -264,13 +264,13 @@ ChapterData chapter07() {
                  {[](Rng& r) {
                      const double m1 = r.oneOf({1, 2, 3}), m2 = r.oneOf({3, 4, 6}), L = r.oneOf({1.0, 2.0, 3.0});
                      const double x = m2 * L / (m1 + m2);
-                     return numericItem("Masses of " + qty(m1, 1, "kg") + " and " + qty(m2, 1, "kg") + " sit at the ends of a light rod " +
-                                            qty(L, 2, "m") + " long. How far from the " + num(m1, 1) +
+                     return numericItem("Masses of " + qty(m1, 2, "kg") + " and " + qty(m2, 2, "kg") + " sit at the ends of a light rod " +
+                                            qty(L, 2, "m") + " long. How far from the " + num(m1, 2) +
                                             " kg mass is the center of mass?",
                                         x, 2, "m", {L / 2, m1 * L / (m1 + m2), m2 * L / m1},
                                         {sub("x", "cm") + " = " + sub("m", "2") + "L/(" + sub("m", "1") + " + " + sub("m", "2") +
                                              ")",
-                                         "= " + num(m2, 1) + " \xD7 " + qty(L, 2, "m") + " / " + num(m1 + m2, 1) + " = " +
+                                         "= " + num(m2, 2) + " \xD7 " + qty(L, 2, "m") + " / " + num(m1 + m2, 2) + " = " +
                                              qty(x, 2, "m")});
                  }});
     return d;
@@ -327,10 +327,10 @@ ChapterData chapter08() {
                   {"The rotational equations need constant #w.", "They need constant #a."}},
                  {[](Rng& r) {
                      const double a = r.oneOf({2, 3, 4, 5}), t = r.oneOf({2, 3, 4, 6});
-                     return numericItem("A wheel starts from rest with #a = " + qty(a, 1, "rad/s^2") +
-                                            ". Through what angle does it turn in " + qty(t, 1, "s") + "?",
+                     return numericItem("A wheel starts from rest with #a = " + qty(a, 2, "rad/s^2") +
+                                            ". Through what angle does it turn in " + qty(t, 2, "s") + "?",
                                         0.5 * a * t * t, 2, "rad", {a * t * t, a * t, 0.5 * a * t},
-                                        {"#q = ^1/^2#at^2 = ^1/^2(" + num(a, 1) + ")(" + num(t, 1) + ")^2 rad = " +
+                                        {"#q = ^1/^2#at^2 = ^1/^2(" + num(a, 2) + ")(" + num(t, 2) + ")^2 rad = " +
                                              qty(0.5 * a * t * t, 2, "rad")});
                  }});
     t[4] = topic({"A [torque] turns a body: #t = rF sin#q, where r is the lever arm from the axis.",
@@ -357,10 +357,10 @@ ChapterData chapter08() {
                   {"A hoop and a disk of equal M and R have equal I.", "The hoop's I = MR^2 is larger."}},
                  {[](Rng& r) {
                      const double m = r.oneOf({2, 4, 5, 8}), rr = r.oneOf({0.10, 0.20, 0.30, 0.50});
-                     return numericItem("What is the moment of inertia of a solid disk of mass " + qty(m, 1, "kg") +
+                     return numericItem("What is the moment of inertia of a solid disk of mass " + qty(m, 2, "kg") +
                                             " and radius " + qty(rr, 2, "m") + " about its axis?",
                                         0.5 * m * rr * rr, 2, "kg\xB7m^2", {m * rr * rr, 0.5 * m * rr, m * rr},
-                                        {"I = ^1/^2MR^2 = ^1/^2(" + num(m, 1) + " kg)(" + num(rr, 2) + " m)^2 = " +
+                                        {"I = ^1/^2MR^2 = ^1/^2(" + num(m, 2) + " kg)(" + num(rr, 2) + " m)^2 = " +
                                              qty(0.5 * m * rr * rr, 2, "kg\xB7m^2")});
                  }});
     t[6] = topic({"A turning body has [rotational kinetic energy] ^1/^2I#w^2; a rolling one has both ^1/^2mv^2 "
@@ -397,11 +397,11 @@ ChapterData chapter08() {
                   {"Angular momentum is conserved only if #w is constant.", "If no outside torque acts."}},
                  {[](Rng& r) {
                      const double w1 = r.steps(2, 6, 1), k = r.oneOf({2, 3, 4});
-                     return numericItem("A skater spinning at " + qty(w1, 1, "rad/s") + " pulls in her arms, which cuts her moment of inertia to 1/" +
+                     return numericItem("A skater spinning at " + qty(w1, 2, "rad/s") + " pulls in her arms, which cuts her moment of inertia to 1/" +
                                             num(k, 1) + " of its value. What is her new angular velocity?",
                                         w1 * k, 2, "rad/s", {w1 / k, w1 * k * k, w1},
                                         {sub("I", "1") + sub("#w", "1") + " = " + sub("I", "2") + sub("#w", "2"),
-                                         sub("#w", "2") + " = " + num(k, 1) + " \xD7 " + qty(w1, 1, "rad/s") + " = " +
+                                         sub("#w", "2") + " = " + num(k, 1) + " \xD7 " + qty(w1, 2, "rad/s") + " = " +
                                              qty(w1 * k, 2, "rad/s")});
                  }});
     return d;

@@ -65,12 +65,12 @@ ChapterData chapter10() {
                   {"Charles's law works with T in " + DC + ".", "Kelvin temperatures only."}},
                  {[](Rng& r) {
                      const double p = r.steps(100, 300, 50), v1 = r.oneOf({2, 4, 6}), k = r.oneOf({2, 3, 4});
-                     return numericItem("A gas at " + qty(p, 2, "kPa") + " fills " + qty(v1, 1, "L") +
+                     return numericItem("A gas at " + qty(p, 2, "kPa") + " fills " + qty(v1, 2, "L") +
                                             ". At constant temperature it is squeezed to " + qty(v1 / k, 2, "L") +
                                             ". What is its new pressure?",
                                         p * k, 2, "kPa", {p / k, p * k * k, p + k},
                                         {sub("P", "1") + sub("V", "1") + " = " + sub("P", "2") + sub("V", "2"),
-                                         sub("P", "2") + " = " + num(p, 2) + " kPa \xD7 " + num(v1, 1) + " / " + num(v1 / k, 2) +
+                                         sub("P", "2") + " = " + num(p, 2) + " kPa \xD7 " + num(v1, 2) + " / " + num(v1 / k, 2) +
                                              " = " + qty(p * k, 2, "kPa")});
                  }});
     t[5] = topic({"The [ideal gas law]: PV = nRT with R = 8.31 J/(mol\xB7K) and T in kelvin."},
@@ -161,14 +161,14 @@ ChapterData chapter11() {
                  {[](Rng& r) {
                      const double m1 = r.oneOf({1, 2, 3}), t1 = r.steps(10, 30, 5), m2 = r.oneOf({1, 2}), t2 = r.steps(60, 90, 10);
                      const double tf = (m1 * t1 + m2 * t2) / (m1 + m2);
-                     return numericItem(qty(m1, 1, "kg") + " of water at " + num(t1, 2) + " " + DC + " is mixed with " +
-                                            qty(m2, 1, "kg") + " at " + num(t2, 2) + " " + DC +
+                     return numericItem(qty(m1, 2, "kg") + " of water at " + num(t1, 2) + " " + DC + " is mixed with " +
+                                            qty(m2, 2, "kg") + " at " + num(t2, 2) + " " + DC +
                                             ". What is the final temperature?",
                                         tf, 2, DC, {(t1 + t2) / 2, t2 - t1, (m1 * t2 + m2 * t1) / (m1 + m2)},
                                         {sub("m", "1") + "c(" + sub("T", "f") + " _ " + sub("T", "1") + ") = " + sub("m", "2") +
                                              "c(" + sub("T", "2") + " _ " + sub("T", "f") + ")",
-                                         sub("T", "f") + " = (" + num(m1, 1) + "\xD7" + num(t1, 2) + " + " + num(m2, 1) + "\xD7" +
-                                             num(t2, 2) + ")/" + num(m1 + m2, 1) + " = " + qty(tf, 2, DC)});
+                                         sub("T", "f") + " = (" + num(m1, 2) + "\xD7" + num(t1, 2) + " + " + num(m2, 2) + "\xD7" +
+                                             num(t2, 2) + ")/" + num(m1 + m2, 2) + " = " + qty(tf, 2, DC)});
                  }});
     t[3] = topic({"The [mechanical equivalent of heat]: work can warm a body as heat does; 4.186 J of work equals "
                   "1 cal."},
@@ -225,10 +225,10 @@ ChapterData chapter11() {
                      const double A = r.oneOf({1.0, 2.0, 3.0}), dT = r.steps(10, 30, 5), L = r.oneOf({0.004, 0.005, 0.008});
                      const double P = 0.8 * A * dT / L;
                      return numericItem("A window of glass (k = 0.80 W/m\xB7" + DC + ") has area " + qty(A, 2, "m^2") +
-                                            " and thickness " + qty(L * 1000, 1, "mm") + ". The temperatures differ by " +
+                                            " and thickness " + qty(L * 1000, 2, "mm") + ". The temperatures differ by " +
                                             num(dT, 2) + " " + DC + ". What is the heat flow?",
                                         P, 2, "W", {0.8 * A * dT / (L * 1000), 0.8 * A * dT * L, 0.8 * dT / L},
-                                        {"Q/t = kA#DT/L = 0.80 \xD7 " + num(A, 2) + " \xD7 " + num(dT, 2) + " / " + num(L, 1),
+                                        {"Q/t = kA#DT/L = 0.80 \xD7 " + num(A, 2) + " \xD7 " + num(dT, 2) + " / " + num(L, 2),
                                          "= " + qty(P, 2, "W")});
                  }});
     t[8] = topic({"[Radiation]: every body emits electromagnetic waves, P = e#sAT^4 (Stefan-Boltzmann),",
@@ -366,10 +366,10 @@ ChapterData chapter13() {
                   {"Wavelength is measured in Hz.", "In metres."}},
                  {[](Rng& r) {
                      const double v = r.oneOf({2, 4, 6, 8}), f = r.oneOf({0.5, 2, 4, 5});
-                     return numericItem("A wave travels at " + qty(v, 1, "m/s") + " with a frequency of " + qty(f, 1, "Hz") +
+                     return numericItem("A wave travels at " + qty(v, 2, "m/s") + " with a frequency of " + qty(f, 2, "Hz") +
                                             ". What is its wavelength?",
                                         v / f, 2, "m", {v * f, f / v},
-                                        {"#l = v/f = " + qty(v, 1, "m/s") + " / " + qty(f, 1, "Hz") + " = " + qty(v / f, 2, "m")});
+                                        {"#l = v/f = " + qty(v, 2, "m/s") + " / " + qty(f, 2, "Hz") + " = " + qty(v / f, 2, "m")});
                  }});
     t[2] = topic({"[Wave speed] v = f#l depends on the medium. On a string v = #\xD6(F/#m), F the tension and #m the "
                   "mass per length."},

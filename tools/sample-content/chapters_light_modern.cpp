@@ -381,7 +381,7 @@ ChapterData chapter25() {
                  {[](Rng& r) {
                      const double v = r.oneOf({0.5, 0.6, 0.8}), u = r.oneOf({0.5, 0.6});
                      const double w = (v + u) / (1 + v * u);
-                     return numericItem("A ship moving at " + num(v, 1) + "c fires a probe forward at " + num(u, 1) +
+                     return numericItem("A ship moving at " + num(v, 2) + "c fires a probe forward at " + num(u, 2) +
                                             "c relative to itself. How fast is the probe seen from Earth (in units of c)?",
                                         w, 2, "c", {v + u, (v + u) / 2, v * u},
                                         {"u = (v + u')/(1 + vu'/c^2) = " + num(v + u, 2) + "c/" + fixed(1 + v * u, 2),
@@ -395,7 +395,7 @@ ChapterData chapter25() {
                  {[gam](Rng& r) {
                      const double b = r.oneOf({0.6, 0.8});
                      const double t0 = r.oneOf({2, 5, 10});
-                     return numericItem("A clock moving at " + num(b, 1) + "c ticks off " + qty(t0, 1, "s") +
+                     return numericItem("A clock moving at " + num(b, 2) + "c ticks off " + qty(t0, 2, "s") +
                                             " in its own frame. How long does this take for us?",
                                         t0 * gam(b), 2, "s", {t0 / gam(b), t0, t0 * b},
                                         {"#g = 1/#\xD6(1 _ " + num(b * b, 2) + ") = " + num(gam(b), 3),
@@ -408,7 +408,7 @@ ChapterData chapter25() {
                   {"Lengths across the motion shrink too.", "Only along it."}},
                  {[gam](Rng& r) {
                      const double b = r.oneOf({0.6, 0.8}), L0 = r.oneOf({10, 50, 100});
-                     return numericItem("A ship " + qty(L0, 2, "m") + " long at rest flies past at " + num(b, 1) +
+                     return numericItem("A ship " + qty(L0, 2, "m") + " long at rest flies past at " + num(b, 2) +
                                             "c. What length do we measure?",
                                         L0 / gam(b), 2, "m", {L0 * gam(b), L0, L0 * b},
                                         {"L = " + sub("L", "0") + "/#g = " + num(L0, 2) + " m / " + num(gam(b), 3) + " = " +
@@ -426,9 +426,9 @@ ChapterData chapter25() {
                   {"Mass and energy are unrelated.", "E = mc^2."}},
                  {[](Rng& r) {
                      const double m = r.oneOf({0.001, 0.010, 1.0});
-                     return numericItem("What is the rest energy of " + qty(m, 1, "kg") + " of matter?", m * C * C, 2, "J",
+                     return numericItem("What is the rest energy of " + qty(m, 2, "kg") + " of matter?", m * C * C, 2, "J",
                                         {m * C, m * C * C / 2, m * C * C * 1000},
-                                        {"E = mc^2 = " + num(m, 1) + " kg \xD7 (3.00 \xD7 10^8 m/s)^2 = " + qty(m * C * C, 2, "J")});
+                                        {"E = mc^2 = " + num(m, 2) + " kg \xD7 (3.00 \xD7 10^8 m/s)^2 = " + qty(m * C * C, 2, "J")});
                  }});
     t[8] = topic({"The [Doppler effect] for light: a receding source is red-shifted, an approaching one "
                   "blue-shifted; astronomers use it to measure star speeds."},

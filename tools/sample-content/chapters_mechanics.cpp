@@ -1,6 +1,8 @@
 // Chapters 01, 02 and 04 to 09: measurement, vectors and mechanics.
 #include "chapters.h"
 
+#include <set>
+
 namespace quiz::sample {
 
 namespace {
@@ -129,16 +131,30 @@ ChapterData chapter01() {
                      const double a = r.oneOf({2.0, 3.0, 4.0, 1.5});
                      const int ea = r.range(2, 6);
                      const double b = r.oneOf({2.0, 3.0, 1.2});
-                     const int eb = r.range(-3, 4);
-                     const double p = a * std::pow(10, ea) * b * std::pow(10, eb);
-                     return numericItem("Compute (" + num(a * std::pow(10, ea), 2) + ")(" + num(b * std::pow(10, eb), 2) +
-                                            ").",
-                                        p, 2, "", {p * 10, p / 10, (a + b) * std::pow(10, ea + eb)},
-                                        {"Multiply the numbers and add the exponents:",
-                                         num(a, 2) + " \xD7 " + num(b, 2) + " = " + num(a * b, 2) + ";  10" +
-                                             sup(std::to_string(ea)) + " \xD7 10" + sup(std::to_string(eb)) + " = 10" +
-                                             sup(std::to_string(ea + eb)),
-                                         "Result: " + num(p, 2)});
+                     // No 10^0 factor: it would make adding and subtracting the exponents alike.
+                     const int eb = static_cast<int>(r.oneOf({-3, -2, -1, 1, 2, 3, 4}));
+                     const double ab = a * b;
+                     const double p = ab * std::pow(10, ea + eb);
+                     auto pow10 = [](int e) { return "10" + sup(std::to_string(e)); };
+                     Item it;
+                     it.text = "Compute (" + sci(a * std::pow(10, ea)) + ")(" + sci(b * std::pow(10, eb)) +
+                               ") and give the result in scientific notation.";
+                     it.answer = sci(p);
+                     std::set<std::string> seen{it.answer};
+                     for (double w : {ab * std::pow(10, ea * eb),     // exponents multiplied
+                                      ab * std::pow(10, ea - eb),     // exponents subtracted
+                                      (a + b) * std::pow(10, ea + eb),  // numbers added
+                                      ab >= 10 ? p / 10 : p * 10,     // the point moved the wrong way
+                                      ab * std::pow(10, ea * eb) * 10})
+                         if (seen.insert(sci(w)).second) it.wrong.push_back(sci(w));
+                     it.help = {"Multiply the numbers and add the exponents:",
+                                num(a, 2) + " \xD7 " + num(b, 2) + " = " + num(ab, 2) + ";  " + pow10(ea) + " \xD7 " +
+                                    pow10(eb) + " = " + pow10(ea + eb)};
+                     if (ab >= 10)
+                         it.help.push_back("Keep the number below 10: move the point one place left and add 1 to "
+                                           "the exponent.");
+                     it.help.push_back("Result: " + sci(p));
+                     return it;
                  }});
     t[7] = topic({"[Graphs] show how one quantity depends on another.",
                   "The slope of a straight line is rise over run: #Dy/#Dx = (" + sub("y", "2") + " _ " + sub("y", "1") +

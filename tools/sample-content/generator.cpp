@@ -65,9 +65,18 @@ std::string num(double value, int sig) {
     if (rounded >= 0.001 && rounded < 100000.0) {
         return sign + fixed(rounded, std::max(0, sig - 1 - e));
     }
+    return sign + sci(rounded, sig);
+}
+
+std::string sci(double value, int sig) {
+    if (value == 0) return fixed(0, sig - 1) + " \xD7 10" + sup("0");
+    const double mag = std::fabs(value);
+    int e = static_cast<int>(std::floor(std::log10(mag)));
+    const double scale = std::pow(10.0, sig - 1 - e);
+    const double rounded = std::round(mag * scale * (1 + 1e-12)) / scale;
+    e = static_cast<int>(std::floor(std::log10(rounded) + 1e-12));
     const double mant = rounded / std::pow(10.0, e);
-    std::string exponent = std::to_string(e);
-    return sign + fixed(mant, sig - 1) + " \xD7 10" + sup(exponent);
+    return std::string(value < 0 ? "_" : "") + fixed(mant, sig - 1) + " \xD7 10" + sup(std::to_string(e));
 }
 
 std::string qty(double value, int sig, std::string_view unit) {

@@ -49,6 +49,9 @@ private:
 // below 100000 and as "3.0 x 10^5" (raised exponent) otherwise; negative
 // values take an en dash.
 std::string num(double value, int sig = 2);
+// A number in scientific notation at any size: "2.0 \xD7 10^-^3", and
+// "6.0 \xD7 10^0" for numbers from 1 to 10.
+std::string sci(double value, int sig = 2);
 // A number with a fixed count of decimals ("4.50").
 std::string fixed(double value, int decimals);
 // Value and unit: "4.0 m/s^2".
