@@ -73,8 +73,9 @@ ChapterData chapter15() {
                                             " apart. What force acts between them?",
                                         f, 2, "N", {f * rr, f * rr * rr, f / 1e6},
                                         {"F = k" + sub("q", "1") + sub("q", "2") + "/r^2",
-                                         "= 8.99 \xD7 10^9 \xD7 " + num(q1, 2) + " \xD7 10^-^6 \xD7 " + num(q2, 2) + " \xD7 10^-^6 / " +
-                                             num(rr, 2) + "^2",
+                                         sub("q", "1") + sub("q", "2") + " = (" + num(q1, 2) + " \xD7 10^-^6 C)(" + num(q2, 2) +
+                                             " \xD7 10^-^6 C) = " + num(q1 * q2 * 1e-12, 2) + " C^2",
+                                         "F = 8.99 \xD7 10^9 \xD7 " + num(q1 * q2 * 1e-12, 2) + " / " + num(rr, 2) + "^2",
                                          "= " + qty(f, 2, "N")});
                  }});
     t[6] = topic({"The [electric field] E = F/q is the force per unit positive charge, in N/C. A point charge makes "

@@ -26,8 +26,9 @@ ChapterData chapter06() {
                      const double f = r.steps(20, 80, 10), dd = r.steps(2, 10, 1), th = r.oneOf({0, 30, 45, 60});
                      const double w = f * dd * std::cos(rad(th));
                      return numericItem("A force of " + qty(f, 2, "N") + " pulls a sled " + qty(dd, 2, "m") +
-                                            " along level snow. The force acts " + num(th, 2) + DEG +
-                                            " above the horizontal. How much work does it do?",
+                                            " along level snow. The force acts " +
+                                            (th == 0 ? std::string("horizontally") : num(th, 2) + DEG + " above the horizontal") +
+                                            ". How much work does it do?",
                                         w, 2, "J", {f * dd, f * dd * std::sin(rad(th)), f / dd},
                                         {"W = Fd cos#q", "= " + qty(f, 2, "N") + " \xD7 " + qty(dd, 2, "m") + " \xD7 cos " +
                                                             num(th, 2) + DEG + " = " + qty(w, 2, "J")});

@@ -46,9 +46,9 @@ ChapterData chapter22() {
                   {"Light is faster in glass than in vacuum.", "Slower."}},
                  {[](Rng& r) {
                      const double dd = r.oneOf({3.84e8, 1.5e11, 7.8e11});
-                     return numericItem("How long does light take to travel " + num(dd, 3) + " m?", dd / C, 2, "s",
-                                        {dd * C, C / dd, dd / 3.4e2},
-                                        {"t = d/c = " + num(dd, 3) + " m / 3.00 \xD7 10^8 m/s = " + qty(dd / C, 2, "s")});
+                     return numericItem("How long does light take to travel " + num(dd, 3) + " m?", dd / C, 3, "s",
+                                        {dd / 3.00e5, dd / 3.43e2, dd / C / 60},
+                                        {"t = d/c = " + num(dd, 3) + " m / 3.00 \xD7 10^8 m/s = " + qty(dd / C, 3, "s")});
                  }});
     t[1] = topic({"[Illumination] E = I/r^2 falls with the square of the distance from a point source."},
                  {{"Illumination falls off as 1/r^2.", "Spread over a sphere."},
@@ -502,10 +502,11 @@ ChapterData chapter26() {
                      const double v = r.oneOf({20e3, 30e3, 50e3});
                      const double l = H * C / (1.6e-19 * v);
                      return numericItem("What is the shortest X-ray wavelength from a tube at " + qty(v / 1000, 2, "kV") + "?",
-                                        l, 2, "m", {1.6e-19 * v / (H * C), H / (1.6e-19 * v), l * 1000},
-                                        {"#l = hc/eV = 6.63 \xD7 10^-^3^4 \xD7 3.00 \xD7 10^8 / (1.6 \xD7 10^-^1^9 \xD7 " + num(v, 2) +
-                                             ")",
-                                         "= " + qty(l, 2, "m")});
+                                        l, 2, "m", {l * 1000, H / (1.6e-19 * v)},
+                                        {"#l = hc/eV, with",
+                                         "hc = 6.63 \xD7 10^-^3^4 J\xB7s \xD7 3.00 \xD7 10^8 m/s = " + num(H * C, 3) + " J\xB7m",
+                                         "eV = 1.60 \xD7 10^-^1^9 C \xD7 " + num(v, 2) + " V = " + num(1.6e-19 * v, 2) + " J",
+                                         "#l = " + num(H * C, 3) + " J\xB7m / " + num(1.6e-19 * v, 2) + " J = " + qty(l, 2, "m")});
                  }});
     t[5] = topic({"The [Compton effect]: an X-ray photon scattered by an electron loses energy, #D#l = (h/mc)(1 _ cos#q)."},
                  {{"Compton-scattered X-rays have a longer #l.", "Lost energy."},

@@ -126,25 +126,65 @@ int printedLength(std::string_view line) {
     return n;
 }
 
+namespace {
+
+// Where a line may end between two words.  A formula keeps together: no break
+// after an operator or an opening bracket, nor before an operator or a
+// closing bracket; "a = b" may break before its "=" when nothing better is
+// at hand.
+enum class Break { Free, BeforeEquals, None };
+
+Break breakBetween(std::string_view prev, std::string_view next) {
+    constexpr std::string_view binding = "=\xD7+/(_\xB7";
+    if (prev.empty() || next.empty()) return Break::Free;
+    if (binding.find(prev.back()) != std::string_view::npos) return Break::None;
+    if (next == "_" || std::string_view("\xD7+/)").find(next.front()) != std::string_view::npos) return Break::None;
+    if (next.front() == '=') return Break::BeforeEquals;
+    return Break::Free;
+}
+
+}  // namespace
+
 std::vector<std::string> wrap(std::string_view paragraph, int width) {
-    std::vector<std::string> lines;
-    std::string cur;
-    size_t i = 0;
-    while (i < paragraph.size()) {
+    std::vector<std::string> words;
+    for (size_t i = 0; i < paragraph.size();) {
         while (i < paragraph.size() && paragraph[i] == ' ') ++i;
         if (i >= paragraph.size()) break;
         size_t j = paragraph.find(' ', i);
         if (j == std::string_view::npos) j = paragraph.size();
-        std::string word(paragraph.substr(i, j - i));
+        words.emplace_back(paragraph.substr(i, j - i));
         i = j;
-        if (!cur.empty() && printedLength(cur) + 1 + printedLength(word) > width) {
-            lines.push_back(cur);
-            cur.clear();
-        }
-        if (!cur.empty()) cur += ' ';
-        cur += word;
     }
-    if (!cur.empty()) lines.push_back(cur);
+    std::vector<std::string> lines;
+    auto span = [&](size_t from, size_t to) {  // printed length of words [from, to)
+        int n = 0;
+        for (size_t k = from; k < to; ++k) n += printedLength(words[k]) + (k > from ? 1 : 0);
+        return n;
+    };
+    auto join = [&](size_t from, size_t to) {
+        std::string line;
+        for (size_t k = from; k < to; ++k) line += (k > from ? " " : "") + words[k];
+        return line;
+    };
+    size_t start = 0;
+    for (size_t i = 1; i <= words.size(); ++i) {
+        if (i < words.size() && span(start, i + 1) <= width) continue;
+        if (i == words.size()) break;
+        // Word i does not fit: end the line at the best place up to it.
+        size_t free = 0, equals = 0;
+        for (size_t j = start + 1; j <= i; ++j) {
+            const Break b = breakBetween(words[j - 1], words[j]);
+            if (b == Break::Free) free = j;
+            if (b == Break::BeforeEquals) equals = j;
+        }
+        size_t at = i;  // a formula wider than the line breaks where it must
+        if (free != 0 && (equals == 0 || span(start, free) >= width / 2)) at = free;
+        else if (equals != 0) at = equals;
+        lines.push_back(join(start, at));
+        start = at;
+        i = start;  // the loop adds the words after the break again
+    }
+    if (start < words.size()) lines.push_back(join(start, words.size()));
     return lines;
 }
 
