@@ -71,7 +71,7 @@ ChapterData chapter15() {
                      const double f = K * q1 * 1e-6 * q2 * 1e-6 / (rr * rr);
                      return numericItem("Charges of " + qty(q1, 2, "!C") + " and " + qty(q2, 2, "!C") + " are " + qty(rr, 2, "m") +
                                             " apart. What force acts between them?",
-                                        f, 2, "N", {f * rr, f * rr * rr, f / 1e6},
+                                        f, 2, "N", {f * rr, f * rr * rr},
                                         {"F = k" + sub("q", "1") + sub("q", "2") + "/r^2",
                                          sub("q", "1") + sub("q", "2") + " = (" + num(q1, 2) + " \xD7 10^-^6 C)(" + num(q2, 2) +
                                              " \xD7 10^-^6 C) = " + num(q1 * q2 * 1e-12, 2) + " C^2",

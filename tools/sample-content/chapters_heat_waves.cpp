@@ -289,7 +289,7 @@ ChapterData chapter12() {
                      const double qh = r.steps(1000, 4000, 500), w = r.steps(200, 800, 100);
                      return numericItem("An engine takes in " + qty(qh, 2, "J") + " of heat and does " + qty(w, 2, "J") +
                                             " of work. What is its efficiency?",
-                                        100 * w / qh, 2, "%", {100 * (qh - w) / qh, 100 * qh / w / 10},
+                                        100 * w / qh, 2, "%", {100 * (qh - w) / qh, 100 * w / (qh - w), 100 * w / (qh + w)},
                                         {"e = W/" + sub("Q", "h") + " = " + num(w, 2) + " / " + num(qh, 2) + " = " +
                                              num(100 * w / qh, 2) + "%"});
                  }});

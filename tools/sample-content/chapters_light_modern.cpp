@@ -518,7 +518,7 @@ ChapterData chapter26() {
                      const double dl = 2.43e-12 * (1 - std::cos(rad(th)));
                      return numericItem("By how much does an X-ray's wavelength grow when it scatters at " + num(th, 3) + DEG +
                                             " from an electron (h/mc = 2.43 \xD7 10^-^1^2 m)?",
-                                        dl, 2, "m", {2.43e-12 * (1 + std::cos(rad(th))), 2.43e-12, dl * 10},
+                                        dl, 2, "m", {2.43e-12 * (1 + std::cos(rad(th))), 2.43e-12, 2.43e-12 * std::cos(rad(th))},
                                         {"#D#l = (h/mc)(1 _ cos#q) = 2.43 \xD7 10^-^1^2 \xD7 (1 _ cos " + num(th, 3) + DEG + ")",
                                          "= " + qty(dl, 2, "m")});
                  }});

@@ -200,7 +200,9 @@ Item numericItem(std::string text, double answer, int sig, std::string_view unit
         if (seen.insert(s).second) it.wrong.push_back(s);
     };
     for (double m : mistakes) add(m);
-    for (double f : {2.0, 0.5, 10.0, 0.1, 1.5, 4.0}) add(answer * f);
+    // Halving and doubling slips (a stray factor of 2, a square missed) when the
+    // template names too few mistakes of its own.
+    for (double f : {2.0, 0.5, 4.0, 0.25, 1.5}) add(answer * f);
     it.help = std::move(help);
     return it;
 }
