@@ -81,10 +81,10 @@ ChapterData chapter10() {
                  {[](Rng& r) {
                      const double n = r.oneOf({0.5, 1.0, 2.0}), T = r.oneOf({273, 300, 350}), V = r.oneOf({0.010, 0.020, 0.025});
                      const double P = n * 8.31 * T / V;
-                     return numericItem("What is the pressure of " + num(n, 1) + " mol of gas at " + qty(T, 3, "K") +
+                     return numericItem("What is the pressure of " + num(n, 2) + " mol of gas at " + qty(T, 3, "K") +
                                             " in a volume of " + qty(V, 2, "m^3") + "?",
-                                        P, 2, "Pa", {n * 8.31 * (T - 273) / V + 1, n * 8.31 / (T * V), n * T / V},
-                                        {"P = nRT/V = " + num(n, 1) + " \xD7 8.31 \xD7 " + num(T, 3) + " / " + num(V, 2),
+                                        P, 2, "Pa", {n * 8.31 * (T - 273) / V, n * 8.31 / (T * V), n * T / V},
+                                        {"P = nRT/V = " + num(n, 2) + " \xD7 8.31 \xD7 " + num(T, 3) + " / " + num(V, 2),
                                          "= " + qty(P, 2, "Pa")});
                  }});
     t[6] = topic({"[Kinetic theory] explains pressure as molecules striking the walls, and temperature as their "

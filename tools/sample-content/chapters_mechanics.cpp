@@ -115,8 +115,12 @@ ChapterData chapter01() {
                                " cm with the correct number of significant figures.";
                      it.answer = num(p, 2) + " cm^2";
                      it.wrong = {num(p, 3) + " cm^2", num(p, 4) + " cm^2", num(p, 1) + " cm^2"};
+                     // The calculator's value: three decimals at most, without trailing zeros.
+                     std::string exact = fixed(p, 3);
+                     while (exact.back() == '0') exact.pop_back();
+                     if (exact.back() == '.') exact.pop_back();
                      it.help = {"The factors have 2 and 3 significant figures,",
-                                "so the product keeps 2: " + fixed(a * b, 4) + " rounds to " + num(p, 2) + " cm^2."};
+                                "so the product keeps 2: " + exact + " rounds to " + num(p, 2) + " cm^2."};
                      return it;
                  }});
     t[6] = topic({"[Scientific notation] writes a number as a \xD7 10^n with 1 #\xA3 a < 10.",

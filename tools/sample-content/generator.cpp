@@ -140,6 +140,17 @@ Break breakBetween(std::string_view prev, std::string_view next) {
     if (binding.find(prev.back()) != std::string_view::npos) return Break::None;
     if (next == "_" || std::string_view("\xD7+/)").find(next.front()) != std::string_view::npos) return Break::None;
     if (next.front() == '=') return Break::BeforeEquals;
+    // A number keeps its unit ("400 \xD7 10^-^9 m", "2.0 kg").
+    if (prev.back() >= '0' && prev.back() <= '9') {
+        std::string_view word = next;
+        while (!word.empty() && std::string_view(".,;:)?").find(word.back()) != std::string_view::npos)
+            word.remove_suffix(1);
+        static constexpr std::string_view plainWords[] = {"and", "or", "in", "at", "to", "of", "is", "on", "by",
+                                                          "for", "the", "a", "it", "as", "so", "if", "per", "are",
+                                                          "from", "with", "than", "then", "into", "has", "was"};
+        const bool plain = std::find(std::begin(plainWords), std::end(plainWords), word) != std::end(plainWords);
+        if (!word.empty() && !plain && printedLength(word) <= 6) return Break::None;
+    }
     return Break::Free;
 }
 
