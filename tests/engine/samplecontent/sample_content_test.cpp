@@ -432,8 +432,76 @@ TEST(SampleKinematics, AnswersRecomputedFromTheQuestionText) {
     EXPECT_GT(checked, p->bankSize / 3);
 }
 
+// Every wrapped line: a formula never breaks after an operator or an opening
+// bracket (the reader would meet "x =" at the end of a row and the value on
+// the next), and a number never leaves its unit behind.
+TEST_P(SampleContent, LinesNeverBreakInsideAFormula) {
+    const ChapterProfile& p = *GetParam();
+    const auto src = quiz::sample::makeChapterSource(p);
+    static const std::regex operatorAtEnd(R"((=|\xD7|\+|/|\(|\xB7)$)");
+    static const std::regex unitAlone(R"(^(m|s|kg|m/s|m/s\^2|Hz|Pa|mol|g|cm|mm|nm|kPa|km)[.,?]?( (?!=)|$))");
+    auto check = [&](const std::vector<std::string>& lines, const std::string& where) {
+        for (size_t i = 0; i < lines.size(); ++i) {
+            std::string line = lines[i];
+            while (!line.empty() && line.back() == ' ') line.pop_back();
+            EXPECT_FALSE(std::regex_search(line, operatorAtEnd)) << where << ": " << line;
+            if (i > 0 && !lines[i - 1].empty() && std::isdigit(static_cast<unsigned char>(lines[i - 1].back()))) {
+                EXPECT_FALSE(std::regex_search(lines[i], unitAlone)) << where << ": " << lines[i - 1] << " / " << lines[i];
+            }
+        }
+    };
+    for (size_t k = 0; k < src.questions.size(); ++k) {
+        const std::string where = "chapter " + p.chapterNumber + " question " + std::to_string(k + 1);
+        check(src.questions[k].text, where);
+        check(src.questions[k].help, where + " help");
+    }
+    for (size_t k = 0; k < src.concepts.size(); ++k)
+        check(src.concepts[k].text, "chapter " + p.chapterNumber + " concept page " + std::to_string(k + 1));
+}
+
+// The numbers a numeric question gives carry as many figures as its answer:
+// "5.0 kg" and "0.50 T", never "5 kg" or "0.5 T".
+TEST_P(SampleContent, GivenValuesCarryTwoFigures) {
+    const ChapterProfile& p = *GetParam();
+    const auto src = quiz::sample::makeChapterSource(p);
+    static const std::regex oneFigure(
+        R"((^|[ (])(0\.0*)?[1-9] (kg|g|L|C|nC|!C|!F|T|m\^2|m\^3|mol|A|V|s|m/s|rad/s|rad/s\^2|cm|m)([ ,.?)]|$))");
+    for (size_t k = 0; k < src.questions.size(); ++k) {
+        const auto& q = src.questions[k];
+        if (!parseQuantity(q.choices[0]) || q.choices[0].back() == '.') continue;
+        std::string text;
+        for (const auto& l : q.text) text += l + " ";
+        std::smatch m;
+        EXPECT_FALSE(std::regex_search(text, m, oneFigure))
+            << "chapter " << p.chapterNumber << " question " << k + 1 << ": \"" << m.str() << "\" in " << text;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryChapter, SampleContent, ::testing::ValuesIn(quiz::allChapterProfiles()),
                          [](const auto& info) { return "Chapter" + info.param->chapterNumber; });
+
+// Scientific notation is drilled in scientific notation: the factors, the
+// answer and every wrong choice.
+TEST(SampleScientificNotation, ChoicesAndFactorsInPowersOfTen) {
+    const ChapterProfile* p = nullptr;
+    for (const ChapterProfile* c : quiz::allChapterProfiles())
+        if (c->number == 1) p = c;
+    ASSERT_NE(p, nullptr);
+    const auto src = quiz::sample::makeChapterSource(*p);
+    static const std::regex sci(R"(^_?[1-9]\.[0-9] \xD7 10(\^-)?(\^[0-9])+$)");
+    static const std::regex factors(R"(Compute \([1-9]\.[0-9] \xD7 10(\^-)?(\^[0-9])+\)\([1-9]\.[0-9] \xD7 10(\^-)?(\^[0-9])+\))");
+    int seen = 0;
+    for (const auto& q : src.questions) {
+        std::string text;
+        for (const auto& l : q.text)
+            if (l != "$") text += (text.empty() ? "" : " ") + l;
+        if (text.find("Compute") == std::string::npos) continue;
+        ++seen;
+        EXPECT_TRUE(std::regex_search(text, factors)) << text;
+        for (const auto& c : q.choices) EXPECT_TRUE(std::regex_match(c, sci)) << text << ": " << c;
+    }
+    EXPECT_GT(seen, 3);
+}
 
 // The number formats of the worked solutions.
 TEST(SampleNumbers, SignificantFiguresAndPowersOfTen) {
@@ -450,6 +518,11 @@ TEST(SampleNumbers, SignificantFiguresAndPowersOfTen) {
         {2.5 * 3.42, 2, "8.6"}, {0.05 * 250, 2, "13"},  {1.005, 3, "1.01"},
     };
     for (const Case& c : cases) EXPECT_EQ(quiz::sample::num(c.value, c.sig), c.text) << c.value;
+    const Case powers[] = {
+        {2.0e-3, 2, "2.0 \xD7 10^-^3"}, {6.0, 2, "6.0 \xD7 10^0"}, {12e5, 2, "1.2 \xD7 10^6"},
+        {-4.5e10, 2, "_4.5 \xD7 10^1^0"}, {9.96e-2, 2, "1.0 \xD7 10^-^1"},
+    };
+    for (const Case& c : powers) EXPECT_EQ(quiz::sample::sci(c.value, c.sig), c.text) << c.value;
     EXPECT_EQ(quiz::sample::sub("v", "0"), "v\\0");
     EXPECT_EQ(quiz::sample::sup("-3"), "^-^3");
     EXPECT_EQ(quiz::sample::printedLength("10^-^3 m/s^2 #p"), 11);
@@ -458,6 +531,28 @@ TEST(SampleNumbers, SignificantFiguresAndPowersOfTen) {
     EXPECT_EQ(quiz::sample::qty(33.3, 2, "%"), "33%");
     EXPECT_EQ(quiz::sample::qty(0.88, 2, "c"), "0.88c");
     EXPECT_EQ(quiz::sample::qty(20, 2, "\xB0" "C"), "20 \xB0" "C");
+}
+
+// Wrapping keeps a formula and a number with its unit on one line, breaks
+// before "=" when a formula is wider than the line, and breaks anyhow when
+// nothing else fits.
+TEST(SampleWrap, KeepsFormulasAndUnitsTogether) {
+    struct Case {
+        const char* paragraph;
+        int width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"A gas at constant pressure does work W = P#DV on the piston.", 40,
+         {"A gas at constant pressure does work", "W = P#DV on the piston."}},
+        {"The wavelength is 400 \xD7 10^-^9 m long.", 28, {"The wavelength is", "400 \xD7 10^-^9 m long."}},
+        {"A rifle of 5.0 kg recoils.", 15, {"A rifle of", "5.0 kg recoils."}},
+        {"= 8.99 \xD7 10^9 \xD7 8.0 \xD7 10^-^1^2 / 0.10^2 = 7.2 N", 36,
+         {"= 8.99 \xD7 10^9 \xD7 8.0 \xD7 10^-^1^2 / 0.10^2", "= 7.2 N"}},
+        {"a \xD7 b \xD7 c \xD7 d \xD7 e \xD7 f", 9, {"a \xD7 b \xD7 c", "\xD7 d \xD7 e \xD7", "f"}},
+        {"short words fit", 72, {"short words fit"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(quiz::sample::wrap(c.paragraph, c.width), c.lines) << c.paragraph;
 }
 
 }  // namespace
