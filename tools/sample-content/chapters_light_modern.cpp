@@ -255,7 +255,7 @@ ChapterData chapter24() {
                  {{"Young's experiment showed light's wave nature.", "Interference fringes."},
                   {"Visible light has wavelengths of 400 to 700 nm.", "Visible band."}},
                  {{"Interference proves light is made of particles.", "Waves."},
-                  {"Visible light has wavelengths of about 1 mm.", "400-700 nm."}});
+                  {"Visible light has wavelengths of about 1 mm.", "400_700 nm."}});
     t[1] = topic({"[Interference] of light needs coherent sources: a fixed phase relation between the waves."},
                  {{"Interference needs coherent sources.", "Fixed phase."},
                   {"Two separate bulbs give no steady fringes.", "Incoherent."}},
@@ -319,7 +319,7 @@ ChapterData chapter24() {
                  }});
     t[7] = topic({"An [air wedge] between two glass plates shows parallel fringes; each fringe means the gap grows "
                   "by #l/2."},
-                 {{"Adjacent air-wedge fringes differ in gap by #l/2.", "Twice the gap."},
+                 {{"Adjacent air-wedge fringes differ in gap by #l/2.", "The path difference is twice the gap."},
                   {"The wedge's contact edge is dark.", "Phase flip."}},
                  {{"Adjacent air-wedge fringes differ in gap by #l.", "#l/2."},
                   {"The contact edge of an air wedge is bright.", "Dark."}},
@@ -460,7 +460,7 @@ ChapterData chapter26() {
                  }});
     t[1] = topic({"The [photoelectric effect]: light frees electrons only above a threshold frequency; " +
                   sub("KE", "max") + " = hf _ #f (#f the work function)."},
-                 {{"Below the threshold frequency no electrons leave.", "Any intensity."},
+                 {{"Below the threshold frequency no electrons leave.", "Whatever the intensity."},
                   {sub("KE", "max") + " = hf _ #f.", "Einstein."}},
                  {{"Brighter dim-red light frees faster electrons.", "More only above threshold, not faster."},
                   {sub("KE", "max") + " grows with light intensity.", "With frequency."}},
