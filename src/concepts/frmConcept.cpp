@@ -23,7 +23,6 @@ void frmConcept::build(FormWidget& form) {
     surface_ = std::make_unique<DrawingSurface>(app_.services.metrics,
                                                 FontSpec{"Times New Roman", profile.conceptFontSize, true, false});
     form.setSurface(surface_.get());
-    surface_->setChangedHook([f = &form] { f->update(); });
     pictures_ = std::make_unique<PictureArrayWidget>(form, profile.conceptPictures, PictureWindow::Concept);
     Cimage1 = pictures_.get();
 

@@ -47,6 +47,12 @@ void FormWidget::setDesignFont(const DesignFont& font) {
     setFont(fontFor(font));
 }
 
+void FormWidget::setSurface(DrawingSurface* surface) {
+    surface_ = surface;
+    if (surface_) surface_->setChangedHook([this] { update(); });
+    update();
+}
+
 void FormWidget::setBackground(QColor c) {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, c);

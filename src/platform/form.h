@@ -66,8 +66,9 @@ public:
     void setDesignFont(const DesignFont& font);
     void setBackground(QColor c);
 
-    // Retained drawing: painted in twips beneath the controls.
-    void setSurface(DrawingSurface* surface) { surface_ = surface; update(); }
+    // Retained drawing: painted in twips beneath the controls, repainted
+    // whenever the surface changes.
+    void setSurface(DrawingSurface* surface);
 
     std::function<void(int key, Qt::KeyboardModifiers)> onKeyUp;  // key preview
     std::function<void()> onCloseRequest;  // only for windows with a close box

@@ -23,7 +23,6 @@ void FrmQuestion::build(FormWidget& form) {
 
     surface_ = std::make_unique<DrawingSurface>(app_.services.metrics, FontSpec{"Times New Roman", 12, true, false});
     form.setSurface(surface_.get());
-    surface_->setChangedHook([f = &form] { f->update(); });
 
     pictures_ = std::make_unique<PictureArrayWidget>(form, profile.questionPictures, PictureWindow::Question);
     Image1 = pictures_.get();
@@ -153,6 +152,20 @@ void FrmQuestion::AdvanceQuestion() {
     } else {
         FinishQuiz();
     }
+}
+
+void FrmQuestion::EnableAfterNotice() {
+    setEnabled(true);
+    Command3D2->setEnabled(true);
+}
+
+void FrmQuestion::NextQuestionAfterNotice() {
+    ShowNextQuestion();
+    Timer1->setEnabled(true);  // it was off: a full period begins
+    // The screen, active again, gives the focus back to the answer box that
+    // last had it; disabling the window dropped it, so it is handed back.
+    Text1->setFocus();
+    form()->activateWindow();
 }
 
 void FrmQuestion::OpenAnalysis() {

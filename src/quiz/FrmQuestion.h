@@ -54,6 +54,11 @@ public:
     // analysis window loaded, captioned and shown.
     void OpenAnalysis();
     void ShowNextQuestion();
+    // The notice's and the help window's OK: the screen and its Exit button
+    // enabled again; then, when a question follows, the next question, a
+    // full timer period and the focus back in the answer box.
+    void EnableAfterNotice();
+    void NextQuestionAfterNotice();
 
     // The score, kept in the score panel's caption.
     double score() const;

@@ -10,13 +10,6 @@ namespace {
 
 const QColor NoticeRed(255, 128, 128);
 
-// Back on the question screen after the notice or the help window.
-void resumeQuestionScreen(App& app) {
-    FrmQuestion& q = *app.question;
-    q.setEnabled(true);
-    q.Command3D2->setEnabled(true);
-}
-
 }  // namespace
 
 frmAnswer::frmAnswer(App& app) : Window(app.platform), app_(app) {}
@@ -50,17 +43,11 @@ void frmAnswer::afterBuild() {
 void frmAnswer::Command1_Click() {
     FrmQuestion& q = *app_.question;
     if (app_.run.questionNumber < app_.run.profile.quizLength) {
-        resumeQuestionScreen(app_);
+        q.EnableAfterNotice();
         hide();
-        q.ShowNextQuestion();
-        q.Timer1->setEnabled(true);  // it was off: a full period begins
-        // The question screen, active again, gives the focus back to the
-        // answer box that last had it; disabling the window dropped it, so
-        // it is handed back here.
-        q.Text1->setFocus();
-        q.form()->activateWindow();
+        q.NextQuestionAfterNotice();
     } else {
-        app_.question->OpenAnalysis();
+        q.OpenAnalysis();
         hide();
         q.hide();
         q.unload();
@@ -94,7 +81,6 @@ void frmHelp::build(FormWidget& form) {
     form.setWindowTitle(QStringLiteral("HELP !"));
     surface_ = std::make_unique<DrawingSurface>(app_.services.metrics, FontSpec{"Times New Roman", 12, true, false});
     form.setSurface(surface_.get());
-    surface_->setChangedHook([f = &form] { f->update(); });
     pictures_ = std::make_unique<PictureArrayWidget>(form, app_.run.profile.helpPictures, PictureWindow::Help);
     Image1 = pictures_.get();
     Command1 = new Command3D(&form, "&OK");
@@ -111,15 +97,12 @@ void frmHelp::onUnload() {
 
 void frmHelp::Command1_Click() {
     FrmQuestion& q = *app_.question;
-    resumeQuestionScreen(app_);
+    q.EnableAfterNotice();
     hide();
     if (app_.run.questionNumber < app_.run.profile.quizLength) {
-        q.ShowNextQuestion();
-        q.Timer1->setEnabled(true);
-        q.Text1->setFocus();
-        q.form()->activateWindow();
+        q.NextQuestionAfterNotice();
     } else {
-        app_.question->OpenAnalysis();
+        q.OpenAnalysis();
         q.hide();
         q.unload();
     }
