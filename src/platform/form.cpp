@@ -178,6 +178,7 @@ void Window::hide() {
 
 void Window::unload() {
     if (!form_) return;
+    form_->setSurface(nullptr);  // the window object lets its surface go next
     onUnload();
     FormWidget* f = form_;
     form_ = nullptr;
