@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "common/profile.h"
-#include "common/run_state.h"
-#include "common/services.h"
-#include "render/markup.h"
-#include "render/pages.h"
-#include "render/surface.h"
+#include "engine/common/profile.h"
+#include "engine/common/run_state.h"
+#include "engine/common/random_clock.h"
+#include "engine/markup/markup.h"
+#include "engine/pages/pages.h"
+#include "engine/markup/surface.h"
 
 namespace {
 

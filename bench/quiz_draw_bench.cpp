@@ -9,11 +9,11 @@
 #include <string>
 #include <unistd.h>
 
-#include "common/profile.h"
-#include "common/run_state.h"
-#include "common/services.h"
+#include "engine/common/profile.h"
+#include "engine/common/run_state.h"
+#include "engine/common/random_clock.h"
 #include "content/packer.h"
-#include "quiz/quiz_draw.h"
+#include "engine/quiz/quiz_draw.h"
 
 namespace {
 

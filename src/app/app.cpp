@@ -1,11 +1,12 @@
 #include "app/app.h"
 
-#include "concepts/frmConcept.h"
-#include "quiz/FrmMenu2.h"
-#include "quiz/FrmPick.h"
-#include "quiz/FrmQuestion.h"
-#include "quiz/frmAnswer.h"
-#include "results/FrmStats.h"
+#include "windows/frmConcept.h"
+#include "windows/FrmMenu2.h"
+#include "windows/FrmPick.h"
+#include "windows/FrmQuestion.h"
+#include "windows/frmAnswer.h"
+#include "windows/frmHelp.h"
+#include "windows/FrmStats.h"
 
 namespace quiz {
 

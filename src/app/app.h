@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "common/run_state.h"
-#include "common/services.h"
+#include "engine/common/run_state.h"
+#include "engine/common/random_clock.h"
 #include "platform/form.h"
 #include "platform/printer.h"
-#include "render/surface.h"
+#include "engine/markup/surface.h"
 
 namespace quiz {
 

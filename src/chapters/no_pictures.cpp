@@ -1,5 +1,5 @@
 // Pictures for a build without the picture generator: every entry empty.
-#include "common/pictures.h"
+#include "engine/pictures/picture_bytes.h"
 
 namespace quiz {
 PictureBytes chapterPicture(PictureWindow, int) { return {}; }

@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-#include "common/errors.h"
+#include "engine/common/errors.h"
 #include "platform/form.h"
 #include "platform/metafile.h"
 

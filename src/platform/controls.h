@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "common/pictures.h"
-#include "common/profile.h"
-#include "render/surface.h"
+#include "engine/pictures/picture_bytes.h"
+#include "engine/common/profile.h"
+#include "engine/markup/surface.h"
 
 namespace quiz {
 

@@ -6,7 +6,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "render/charset.h"
+#include "engine/content/charset.h"
 
 namespace quiz {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "render/surface.h"
+#include "engine/markup/surface.h"
 
 namespace quiz {
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "common/profile.h"
+#include "engine/common/profile.h"
 #include "platform/services.h"
-#include "render/surface.h"
+#include "engine/markup/surface.h"
 
 namespace quiz {
 

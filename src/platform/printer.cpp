@@ -8,7 +8,7 @@
 
 #include <stdexcept>
 
-#include "results/report.h"
+#include "engine/results/report.h"
 
 namespace quiz {
 namespace {

@@ -39,7 +39,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/profile.h"
+#include "engine/common/profile.h"
 #include "quiz_config.h"
 
 namespace quiz::content {

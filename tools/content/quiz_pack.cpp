@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "common/profile.h"
+#include "engine/common/profile.h"
 #include "content/packer.h"
 
 namespace {

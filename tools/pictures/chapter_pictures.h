@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/profile.h"
+#include "engine/common/profile.h"
 
 namespace quiz::pictures {
 

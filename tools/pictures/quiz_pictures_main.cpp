@@ -12,7 +12,7 @@
 #include <string>
 
 #include "chapter_pictures.h"
-#include "common/profile.h"
+#include "engine/common/profile.h"
 #include "metafile_writer.h"
 
 int main(int argc, char** argv) {

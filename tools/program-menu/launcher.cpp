@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
-#include "common/launch.h"
+#include "engine/common/launch.h"
 
 namespace quiz {
 

@@ -6,7 +6,7 @@
 #include <QProcess>
 #include <QString>
 
-#include "common/profile.h"
+#include "engine/common/profile.h"
 
 namespace quiz {
 

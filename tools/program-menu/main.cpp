@@ -22,7 +22,7 @@
 #include <cstdlib>
 
 #include "launcher.h"
-#include "common/display.h"
+#include "platform/display.h"
 
 using namespace quiz;
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/profile.h"
+#include "engine/common/profile.h"
 #include "generator.h"
 
 int main(int argc, char** argv) {

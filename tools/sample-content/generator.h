@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/profile.h"
+#include "engine/common/profile.h"
 #include "content/packer.h"
 
 namespace quiz::sample {

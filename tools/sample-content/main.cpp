@@ -8,7 +8,7 @@
 #include <exception>
 #include <string>
 
-#include "common/profile.h"
+#include "engine/common/profile.h"
 #include "content/packer.h"
 #include "generator.h"
 

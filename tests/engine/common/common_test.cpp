@@ -4,9 +4,9 @@
 #include <cmath>
 #include <set>
 
-#include "common/launch.h"
-#include "common/numbers.h"
-#include "common/services.h"
+#include "engine/common/launch.h"
+#include "engine/common/numbers.h"
+#include "engine/common/random_clock.h"
 
 using namespace quiz;
 

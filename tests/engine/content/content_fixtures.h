@@ -13,7 +13,7 @@
 
 #include <unistd.h>
 
-#include "common/profile.h"
+#include "engine/common/profile.h"
 #include "content/packer.h"
 
 namespace quiz::testing {

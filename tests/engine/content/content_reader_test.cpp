@@ -4,10 +4,10 @@
 
 #include <functional>
 
-#include "common/errors.h"
-#include "common/numbers.h"
+#include "engine/common/errors.h"
+#include "engine/common/numbers.h"
 #include "engine/content/content_fixtures.h"
-#include "render/content.h"
+#include "engine/content/content.h"
 
 namespace quiz {
 namespace {

@@ -1,11 +1,11 @@
-#include "render/markup.h"
+#include "engine/markup/markup.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/markup/fake_surface.h"
+#include "support/engine/fake_surface.h"
 
 namespace quiz {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "common/errors.h"
+#include "engine/common/errors.h"
 #include "engine/pages/page_fixture.h"
-#include "render/pages.h"
+#include "engine/pages/pages.h"
 
 namespace quiz {
 namespace {

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "common/profile.h"
-#include "common/run_state.h"
-#include "common/services.h"
-#include "engine/markup/fake_surface.h"
-#include "render/pages.h"
+#include "engine/common/profile.h"
+#include "engine/common/run_state.h"
+#include "engine/common/random_clock.h"
+#include "support/engine/fake_surface.h"
+#include "engine/pages/pages.h"
 
 namespace quiz::testing {
 

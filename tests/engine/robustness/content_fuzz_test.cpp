@@ -14,16 +14,16 @@
 #include <string>
 #include <vector>
 
-#include "common/errors.h"
-#include "common/numbers.h"
+#include "engine/common/errors.h"
+#include "engine/common/numbers.h"
 #include "content/packer.h"
 #include "engine/content/content_fixtures.h"
-#include "engine/markup/fake_surface.h"
+#include "support/engine/fake_surface.h"
 #include "engine/pages/page_fixture.h"
 #include "engine/robustness/fuzz_support.h"
-#include "quiz/quiz_draw.h"
-#include "render/content.h"
-#include "render/pages.h"
+#include "engine/quiz/quiz_draw.h"
+#include "engine/content/content.h"
+#include "engine/pages/pages.h"
 
 namespace quiz {
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 #include <typeinfo>
 
-#include "common/errors.h"
-#include "common/services.h"
+#include "engine/common/errors.h"
+#include "engine/common/random_clock.h"
 
 namespace quiz::testing {
 

@@ -13,13 +13,13 @@
 #include <string_view>
 #include <vector>
 
-#include "common/errors.h"
-#include "common/numbers.h"
-#include "engine/markup/fake_surface.h"
+#include "engine/common/errors.h"
+#include "engine/common/numbers.h"
+#include "support/engine/fake_surface.h"
 #include "engine/pages/page_fixture.h"
 #include "engine/robustness/fuzz_support.h"
-#include "render/markup.h"
-#include "render/pages.h"
+#include "engine/markup/markup.h"
+#include "engine/pages/pages.h"
 
 namespace quiz {
 namespace {

@@ -1,0 +1,443 @@
+// The metafile player: pictures written by our writer render at their
+// natural size with what their records say; damaged files are refused and
+// never read out of bounds.
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "pictures/metafile_writer.h"
+#include "engine/pictures/picture_bytes.h"
+#include "engine/common/profile.h"
+#include "platform/metafile.h"
+
+using namespace quiz;
+using namespace quiz::wmf;
+using Bytes = std::vector<unsigned char>;
+
+namespace {
+
+constexpr QRgb kWhite = 0xFFFFFFFF;
+constexpr Color kRed{255, 0, 0};
+constexpr Color kBlue{0, 0, 255};
+
+// Plays the file into a white image of the given pixel size, one inch being
+// `dpi` pixels, with the bounding box at `target` (twips).
+QImage render(const Metafile& mf, QSize pixels, double dpi, const QRectF& target) {
+    QImage image(pixels, QImage::Format_RGB32);
+    image.fill(kWhite);
+    QPainter painter(&image);
+    painter.scale(dpi / 1440.0, dpi / 1440.0);
+    mf.draw(painter, target);
+    return image;
+}
+
+QImage renderNatural(const Bytes& bytes, double dpi = 96) {
+    std::string why;
+    const auto mf = Metafile::parse(bytes, &why);
+    if (!mf) qFatal("picture refused: %s", why.c_str());
+    const QSizeF size = mf->naturalSizeTwips();
+    return render(*mf, QSize(qRound(size.width() * dpi / 1440), qRound(size.height() * dpi / 1440)), dpi,
+                  QRectF(QPointF(0, 0), size));
+}
+
+QRgb rgb(Color c) { return qRgb(c.r, c.g, c.b); }
+
+// A filled shape without an outline.
+void solidBrush(MetafileWriter& w, Color c) {
+    w.selectObject(w.createPen(PenNull, 0, {}));
+    w.selectObject(w.createBrush(BrushSolid, c));
+}
+
+std::vector<std::uint16_t> wordsOf(const Bytes& bytes) {
+    std::vector<std::uint16_t> words;
+    for (std::size_t i = 0; i < bytes.size(); i += 2)
+        words.push_back(static_cast<std::uint16_t>(bytes[i] | ((i + 1 < bytes.size() ? bytes[i + 1] : 0) << 8)));
+    return words;
+}
+
+// The parameters of a StretchDIB record that draws `dib` into the
+// destination rectangle.
+std::vector<std::uint16_t> stretchDibParams(int x, int y, int w, int h, int srcW, int srcH, const Bytes& dib) {
+    std::vector<std::uint16_t> p{0x0020, 0x00CC, 0, static_cast<std::uint16_t>(srcH), static_cast<std::uint16_t>(srcW),
+                                 0, 0, static_cast<std::uint16_t>(h), static_cast<std::uint16_t>(w),
+                                 static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(x)};
+    const auto words = wordsOf(dib);
+    p.insert(p.end(), words.begin(), words.end());
+    return p;
+}
+
+void put32(Bytes& b, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + static_cast<std::size_t>(i)] = static_cast<unsigned char>(v >> (8 * i));
+}
+
+// A bitmap header with a colour table; the rows follow.
+Bytes dibHeader(int width, int height, int bitCount, const std::vector<QRgb>& palette) {
+    Bytes b(40, 0);
+    put32(b, 0, 40);
+    put32(b, 4, static_cast<std::uint32_t>(width));
+    put32(b, 8, static_cast<std::uint32_t>(height));
+    b[12] = 1;
+    b[14] = static_cast<unsigned char>(bitCount);
+    put32(b, 32, static_cast<std::uint32_t>(palette.size()));
+    for (QRgb c : palette) {
+        b.push_back(static_cast<unsigned char>(qBlue(c)));
+        b.push_back(static_cast<unsigned char>(qGreen(c)));
+        b.push_back(static_cast<unsigned char>(qRed(c)));
+        b.push_back(0);
+    }
+    return b;
+}
+
+// A good file with every kind of record the damage tests aim at.
+Bytes richFile() {
+    MetafileWriter w(0, 0, 1440, 1440);
+    w.setMapMode(MapAnisotropic);
+    w.setWindowOrg(0, 0);
+    w.setWindowExt(1440, 1440);
+    solidBrush(w, kRed);
+    w.rectangle(0, 0, 720, 720);
+    w.polygon({{0, 0}, {100, 0}, {50, 80}});
+    w.polyPolygon({{{0, 0}, {10, 0}, {10, 10}}, {{20, 20}, {30, 20}, {30, 30}}});
+    Font f;
+    f.height = -200;
+    w.selectObject(w.createFont(f));
+    w.textOut(10, 10, "Hi");
+    w.extTextOut(10, 300, "abc", {100, 100, 100});
+    w.stretchDib(720, 720, 720, 720, 2, 2, {kRed, kBlue, kBlue, kRed});
+    return w.finish();
+}
+
+void setRecordSize(Bytes& b, std::size_t recordOffset, std::uint32_t words) {
+    put32(b, recordOffset, words);
+}
+
+void setRecordWord(Bytes& b, std::size_t recordOffset, std::size_t paramWord, std::uint16_t v) {
+    b[recordOffset + 6 + 2 * paramWord] = static_cast<unsigned char>(v & 0xFF);
+    b[recordOffset + 7 + 2 * paramWord] = static_cast<unsigned char>(v >> 8);
+}
+
+// Offset of the first record with this function.
+std::size_t findRecord(const Bytes& b, std::uint16_t function) {
+    std::size_t pos = PlaceableHeaderSize + MetaHeaderSize;
+    while (pos + 6 <= b.size()) {
+        const std::uint32_t words = b[pos] | (b[pos + 1] << 8) | (b[pos + 2] << 16) | (static_cast<std::uint32_t>(b[pos + 3]) << 24);
+        if ((b[pos + 4] | (b[pos + 5] << 8)) == function) return pos;
+        if (words < 3) break;
+        pos += words * 2;
+    }
+    qFatal("record not found");
+}
+
+}  // namespace
+
+class MetafilePlayerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void naturalSizeIsTheBoundingBoxInTwips() {
+        MetafileWriter a(100, 200, 820, 560, 720);  // half an inch by a quarter at 720 a inch
+        const auto mf = Metafile::parse(a.finish());
+        QVERIFY(mf);
+        QCOMPARE(mf->naturalSizeTwips(), QSizeF(1440, 720));
+    }
+
+    void filledShapesLandWhereTheirRecordsSay() {
+        MetafileWriter w(0, 0, 1440, 960);
+        solidBrush(w, kRed);
+        w.rectangle(0, 0, 720, 480);
+        w.selectObject(w.createBrush(BrushSolid, kBlue));
+        w.ellipse(720, 480, 1440, 960);
+        const Bytes bytes = w.finish();
+
+        const QImage img = renderNatural(bytes);  // 96 x 64 pixels
+        QCOMPARE(img.size(), QSize(96, 64));
+        QCOMPARE(img.pixel(2, 2), rgb(kRed));
+        QCOMPARE(img.pixel(45, 29), rgb(kRed));
+        QCOMPARE(img.pixel(50, 2), kWhite);
+        QCOMPARE(img.pixel(2, 40), kWhite);
+        QCOMPARE(img.pixel(72, 48), rgb(kBlue));  // the ellipse's centre
+        QCOMPARE(img.pixel(94, 34), kWhite);       // its bounding box's corner
+        QCOMPARE(img.pixel(94, 48), rgb(kBlue));   // its right edge, halfway down
+
+        // The target rectangle maps the bounding box: moved and doubled.
+        const auto mf = Metafile::parse(bytes);
+        const QImage big = render(*mf, QSize(300, 200), 96, QRectF(720, 240, 2880, 1920));
+        QCOMPARE(big.pixel(46, 14), kWhite);
+        QCOMPARE(big.pixel(52, 20), rgb(kRed));
+        QCOMPARE(big.pixel(48 + 90, 16 + 60), rgb(kRed));
+        QCOMPARE(big.pixel(48 + 144, 16 + 96), rgb(kBlue));
+        QCOMPARE(big.pixel(48 + 190, 16 + 68), kWhite);
+    }
+
+    void windowExtentMapsOntoTheBoundingBox() {
+        MetafileWriter w(0, 0, 1440, 1440);
+        w.setMapMode(MapAnisotropic);
+        w.setWindowOrg(1000, 1000);
+        w.setWindowExt(100, -100);  // y grows upwards
+        solidBrush(w, kRed);
+        w.rectangle(1000, 1000, 1050, 950);  // the top-left quarter
+        const QImage img = renderNatural(w.finish());
+        QCOMPARE(img.pixel(10, 10), rgb(kRed));
+        QCOMPARE(img.pixel(46, 46), rgb(kRed));
+        QCOMPARE(img.pixel(50, 10), kWhite);
+        QCOMPARE(img.pixel(10, 50), kWhite);
+    }
+
+    void saveAndRestoreBringBackTheSelectedObjects() {
+        MetafileWriter w(0, 0, 1440, 1440);
+        solidBrush(w, kRed);
+        const int blue = w.createBrush(BrushSolid, kBlue);
+        w.saveDC();
+        w.selectObject(blue);
+        w.rectangle(0, 0, 720, 1440);
+        w.restoreDC(-1);
+        w.rectangle(720, 0, 1440, 1440);
+        const QImage img = renderNatural(w.finish());
+        QCOMPARE(img.pixel(20, 48), rgb(kBlue));
+        QCOMPARE(img.pixel(70, 48), rgb(kRed));
+    }
+
+    void polyFillModeDecidesTheHole() {
+        for (const auto mode : {FillAlternate, FillWinding}) {
+            MetafileWriter w(0, 0, 1440, 1440);
+            w.setPolyFillMode(mode);
+            solidBrush(w, kRed);
+            w.polyPolygon({{{0, 0}, {1440, 0}, {1440, 1440}, {0, 1440}}, {{480, 480}, {960, 480}, {960, 960}, {480, 960}}});
+            const QImage img = renderNatural(w.finish());
+            QCOMPARE(img.pixel(10, 10), rgb(kRed));
+            QCOMPARE(img.pixel(48, 48), mode == FillAlternate ? kWhite : rgb(kRed));
+        }
+    }
+
+    void pieRunsCounterClockwiseFromStartToEnd() {
+        MetafileWriter w(0, 0, 1440, 1440);
+        solidBrush(w, kRed);
+        // From the right (3 o'clock) to the top (12 o'clock): the top-right quarter.
+        w.arc(Pie, 0, 0, 1440, 1440, {1440, 720}, {720, 0});
+        const QImage img = renderNatural(w.finish());
+        QCOMPARE(img.pixel(65, 30), rgb(kRed));
+        QCOMPARE(img.pixel(30, 30), kWhite);
+        QCOMPARE(img.pixel(30, 65), kWhite);
+        QCOMPARE(img.pixel(65, 65), kWhite);
+    }
+
+    void polylineAndLinesUseThePen() {
+        MetafileWriter w(0, 0, 1440, 1440);
+        w.selectObject(w.createPen(PenSolid, 60, kBlue));
+        w.polyline({{0, 720}, {1440, 720}});
+        w.moveTo(720, 0);
+        w.lineTo(720, 300);
+        const QImage img = renderNatural(w.finish());
+        QCOMPARE(img.pixel(10, 48), rgb(kBlue));
+        QCOMPARE(img.pixel(48, 10), rgb(kBlue));
+        QCOMPARE(img.pixel(10, 30), kWhite);
+        QCOMPARE(img.pixel(48, 30), kWhite);
+    }
+
+    void bitmapsShowTheirPixels() {
+        // 24 bits, written by our writer: 3 x 2 pixels over 96 x 64.
+        MetafileWriter w(0, 0, 1440, 960);
+        const std::vector<Color> px{kRed, {0, 255, 0}, kBlue, {1, 2, 3}, {250, 250, 0}, {0, 128, 128}};
+        w.stretchDib(0, 0, 1440, 960, 3, 2, px);
+        QImage img = renderNatural(w.finish());
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 3; ++x)
+                QCOMPARE(img.pixel(16 + 32 * x, 16 + 32 * y), rgb(px[static_cast<std::size_t>(y * 3 + x)]));
+
+        // 1, 4 and 8 bits with colour tables, bottom-up rows padded to 4 bytes.
+        struct Case {
+            int bits;
+            Bytes rows;  // bottom row first
+        };
+        const std::vector<QRgb> palette{qRgb(255, 0, 0), qRgb(0, 0, 255)};
+        const Case cases[] = {{1, {0x40, 0, 0, 0, 0x80, 0, 0, 0}},  // bottom: 0 1, top: 1 0
+                              {4, {0x01, 0, 0, 0, 0x10, 0, 0, 0}},
+                              {8, {0, 1, 0, 0, 1, 0, 0, 0}}};
+        for (const auto& c : cases) {
+            Bytes dib = dibHeader(2, 2, c.bits, palette);
+            dib.insert(dib.end(), c.rows.begin(), c.rows.end());
+            MetafileWriter m(0, 0, 1440, 1440);
+            m.record(StretchDib, stretchDibParams(0, 0, 1440, 1440, 2, 2, dib));
+            img = renderNatural(m.finish());
+            QCOMPARE(img.pixel(24, 24), qRgb(0, 0, 255));
+            QCOMPARE(img.pixel(72, 24), qRgb(255, 0, 0));
+            QCOMPARE(img.pixel(24, 72), qRgb(255, 0, 0));
+            QCOMPARE(img.pixel(72, 72), qRgb(0, 0, 255));
+        }
+
+        // DIBStretchBlt with the same 8-bit bitmap, into the right half.
+        Bytes dib = dibHeader(2, 2, 8, palette);
+        dib.insert(dib.end(), {0, 1, 0, 0, 1, 0, 0, 0});
+        std::vector<std::uint16_t> p{0x0020, 0x00CC, 2, 2, 0, 0, 1440, 720, 0, 720};
+        const auto words = wordsOf(dib);
+        p.insert(p.end(), words.begin(), words.end());
+        MetafileWriter m(0, 0, 1440, 1440);
+        m.record(DibStretchBlt, p);
+        img = renderNatural(m.finish());
+        QCOMPARE(img.pixel(60, 24), qRgb(0, 0, 255));
+        QCOMPARE(img.pixel(84, 24), qRgb(255, 0, 0));
+        QCOMPARE(img.pixel(24, 24), kWhite);
+    }
+
+    void textIsDrawnAtItsAlignment() {
+        // Right-aligned on the middle: every inked pixel lies left of it.
+        MetafileWriter w(0, 0, 2880, 1440);
+        w.setBkMode(BkTransparent);
+        Font f;
+        f.height = -480;
+        f.face = "Arial";
+        w.selectObject(w.createFont(f));
+        w.setTextColor(kBlue);
+        w.setTextAlign(AlignRight | AlignBaseline);
+        w.textOut(1440, 960, "Wave");
+        // Symbol letters become Greek; spacing values place each letter.
+        Font s = f;
+        s.face = "Symbol";
+        s.charset = CharsetSymbol;
+        w.selectObject(w.createFont(s));
+        w.setTextAlign(AlignLeft | AlignBaseline);
+        w.extTextOut(1500, 960, "abg", {300, 300, 300});
+        const QImage img = renderNatural(w.finish());
+        int leftInk = 0, rightInk = 0, above = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                if (img.pixel(x, y) == kWhite) continue;
+                (x < 96 ? leftInk : rightInk)++;
+                if (y < 64 - 34) ++above;  // higher than the font's height over the baseline
+            }
+        QVERIFY(leftInk > 50);
+        QVERIFY(rightInk > 50);
+        QCOMPARE(above, 0);
+    }
+
+    void unknownRecordsAreSkipped() {
+        MetafileWriter w(0, 0, 1440, 1440);
+        w.record(0x0626, {1, 2, 3, 4, 5});  // an escape
+        w.record(0x0231, {0, 0});           // mapper flags
+        solidBrush(w, kRed);
+        w.rectangle(0, 0, 1440, 1440);
+        QCOMPARE(renderNatural(w.finish()).pixel(48, 48), rgb(kRed));
+    }
+
+    void damagedFilesAreRefused_data() {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("wrong key") << 0;
+        QTest::newRow("bad checksum") << 1;
+        QTest::newRow("units per inch 0") << 2;
+        QTest::newRow("record size past the end") << 3;
+        QTest::newRow("metafile size past the end") << 4;
+        QTest::newRow("huge polygon count") << 5;
+        QTest::newRow("huge poly-polygon count") << 6;
+        QTest::newRow("text longer than its record") << 7;
+        QTest::newRow("bitmap larger than its record") << 8;
+        QTest::newRow("full object table") << 9;
+        QTest::newRow("no end of file") << 10;
+        QTest::newRow("zero record size") << 11;
+    }
+
+    void damagedFilesAreRefused() {
+        QFETCH(int, kind);
+        Bytes b = richFile();
+        auto fixChecksum = [&] {
+            const std::uint16_t sum = placeableChecksum(b.data());
+            b[20] = static_cast<unsigned char>(sum & 0xFF);
+            b[21] = static_cast<unsigned char>(sum >> 8);
+        };
+        switch (kind) {
+            case 0: b[0] = 0xD8; break;
+            case 1: b[21] ^= 0x10; break;
+            case 2: b[14] = b[15] = 0; fixChecksum(); break;
+            case 3: setRecordSize(b, findRecord(b, Rectangle), 0x7FFF); break;
+            case 4: b[28] = 0xFF; b[29] = 0xFF; break;
+            case 5: setRecordWord(b, findRecord(b, Polygon), 0, 0x7FFF); break;
+            case 6: setRecordWord(b, findRecord(b, PolyPolygon), 1, 0x7FFF); break;
+            case 7: setRecordWord(b, findRecord(b, TextOut), 0, 0x7FFF); break;
+            case 8: setRecordWord(b, findRecord(b, StretchDib), 11 + 4, 0x7FFF); break;  // bitmap height
+            case 9: b[PlaceableHeaderSize + 10] = 1; b[PlaceableHeaderSize + 11] = 0; break;
+            case 10: b[b.size() - 2] = 0x1E; break;
+            case 11: setRecordSize(b, findRecord(b, Rectangle), 0); break;
+        }
+        std::string why;
+        QVERIFY(!Metafile::parse(b, &why));
+        QVERIFY2(!why.empty(), "a refusal names its reason");
+    }
+
+    void everyTruncationIsRefused() {
+        const Bytes good = richFile();
+        QVERIFY(Metafile::parse(good));
+        for (std::size_t n = 0; n < good.size(); ++n) {
+            // A copy of exactly n bytes, so that a read past it is caught.
+            const Bytes cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(n));
+            std::string why;
+            QVERIFY2(!Metafile::parse(cut, &why), qPrintable(QString("accepted %1 bytes").arg(n)));
+        }
+    }
+
+    void corruptedFilesNeverCrash() {
+        // Random byte damage after the placeable header; whatever still
+        // parses must draw without fault.
+        const Bytes good = richFile();
+        std::mt19937 random(1234);
+        QImage image(64, 64, QImage::Format_RGB32);
+        int parsed = 0;
+        for (int round = 0; round < 3000; ++round) {
+            Bytes b = good;
+            const int hits = 1 + static_cast<int>(random() % 4);
+            for (int i = 0; i < hits; ++i) {
+                const std::size_t at = PlaceableHeaderSize + random() % (b.size() - PlaceableHeaderSize);
+                b[at] = static_cast<unsigned char>(random());
+            }
+            if (const auto mf = Metafile::parse(b)) {
+                ++parsed;
+                QPainter painter(&image);
+                painter.scale(64.0 / 1440, 64.0 / 1440);
+                mf->draw(painter, QRectF(0, 0, 1440, 1440));
+            }
+        }
+        QVERIFY(parsed > 0);
+    }
+
+    void chapterPicturesAndTheNoticePlay() {
+        // The pictures linked into this program (chapter 03's): one for each
+        // entry that carries a picture, at the entry's size, and each draws.
+        const ChapterProfile& profile = chapterProfile03();
+        int shown = 0;
+        for (const auto window : {PictureWindow::Question, PictureWindow::Help, PictureWindow::Concept}) {
+            const PictureSet& set = profile.pictures(window);
+            for (int i = 0; i <= set.topIndex() + 1; ++i) {
+                const PictureBytes bytes = chapterPicture(window, i);
+                const bool carries = set.has(i) && set.entries[static_cast<std::size_t>(i)]->hasPicture;
+                QCOMPARE(!bytes.empty(), carries);
+                if (!carries) continue;
+                std::string why;
+                const auto mf = Metafile::parse(std::span<const unsigned char>(bytes.data, bytes.size), &why);
+                QVERIFY2(mf, why.c_str());
+                const TwipRect& place = set.entries[static_cast<std::size_t>(i)]->place;
+                QCOMPARE(mf->naturalSizeTwips(), QSizeF(place.width, place.height));
+                const QImage img = render(*mf, QSize(place.width / 15 + 1, place.height / 15 + 1), 96,
+                                          QRectF(0, 0, place.width, place.height));
+                QVERIFY(img.pixel(img.width() / 2, 1) != kWhite);  // the frame
+                ++shown;
+            }
+        }
+        QCOMPARE(shown, profile.questionPictures.pictureCount() + profile.helpPictures.pictureCount() +
+                            profile.conceptPictures.pictureCount());
+
+        const PictureBytes notice = noticePicture();
+        const auto mf = Metafile::parse(std::span<const unsigned char>(notice.data, notice.size));
+        QVERIFY(mf);
+        QCOMPARE(mf->naturalSizeTwips(), QSizeF(1560, 1320));
+        const QImage img = render(*mf, QSize(104, 88), 96, QRectF(0, 0, 1560, 1320));
+        const QColor circle(img.pixel(32, 34)), triangle(img.pixel(76, 70));
+        QVERIFY(circle.red() > 200 && circle.green() < 80);
+        QVERIFY(triangle.red() > 200 && triangle.green() > 180 && triangle.blue() < 100);
+    }
+};
+
+QTEST_MAIN(MetafilePlayerTest)
+#include "test_metafile_player.moc"

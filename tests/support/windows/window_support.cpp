@@ -1,0 +1,54 @@
+#include "support/windows/window_support.h"
+
+#include <QCoreApplication>
+
+namespace quiz::testing {
+
+double ScriptedRandom::next() {
+    if (!values.empty()) {
+        const double v = values.front();
+        values.pop_front();
+        return v;
+    }
+    state_ = state_ * 1103515245u + 12345u;
+    return ((state_ >> 8) & 0xFFFFFF) / double(1 << 24);
+}
+
+void FakePrinter::printItems(const std::vector<PrintItem>& items, const std::string&) {
+    if (!failWith.empty()) throw std::runtime_error(failWith);
+    reports.push_back(items);
+}
+
+void FakePrinter::printWindow(QWidget& window, const std::string&) {
+    if (!failWith.empty()) throw std::runtime_error(failWith);
+    windows.push_back(window.objectName().toStdString());
+    std::vector<const QWidget*> hidden;
+    for (const QWidget* w : window.findChildren<QWidget*>())
+        if (!w->isVisibleTo(&window)) hidden.push_back(w);
+    hiddenAtPrint.push_back(hidden);
+}
+
+TestRun::TestRun(const ChapterProfile& profile, std::string launchText) {
+    clipboard.content = std::move(launchText);
+    app = std::make_unique<App>(profile, AppServices{messages, clipboard, timers, control, random, clock, metrics, printer});
+}
+
+TestRun::~TestRun() {
+    app.reset();
+    settle();
+}
+
+std::vector<QWidget*> visibleWindows() {
+    std::vector<QWidget*> out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) out.push_back(w);
+    return out;
+}
+
+void settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace quiz::testing

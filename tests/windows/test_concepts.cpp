@@ -1,0 +1,177 @@
+// The concept screen, and printing the question and concept pages with the
+// Print Screen key.
+#include <QScrollBar>
+#include <QTest>
+
+#include <algorithm>
+
+#include "windows/frmConcept.h"
+#include "windows/FrmMenu2.h"
+#include "windows/FrmPick.h"
+#include "windows/FrmQuestion.h"
+#include "support/windows/content_fixture.h"
+#include "support/windows/window_support.h"
+
+using namespace quiz;
+using namespace quiz::testing;
+
+namespace {
+
+struct ConceptRun {
+    explicit ConceptRun(const ChapterProfile& p) : profile(p), folder(profile), t(profile) {
+        ok = t.start();
+        QTest::mouseClick(t.app->pick->Command3D1, Qt::LeftButton);
+    }
+    ChapterProfile profile;
+    ContentFolder folder;
+    TestRun t;
+    bool ok = false;
+    frmConcept& c() { return *t.app->conceptScreen; }
+    void concepts() { QTest::mouseClick(t.app->menu->Command3D1, Qt::LeftButton); }
+    // Clicks one of the scroll bar's arrows.
+    void arrow(bool right) {
+        QScrollBar* bar = c().HScroll1;
+        const QPoint at = right ? QPoint(bar->width() - 4, bar->height() / 2) : QPoint(4, bar->height() / 2);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, at);
+    }
+};
+
+}  // namespace
+
+class ConceptsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstVisitDrawsPageOne() {
+        ConceptRun r(chapterProfile03());
+        QVERIFY(r.ok);
+        r.t.app->run.questionNumber = 7;
+        r.concepts();
+        QVERIFY(r.c().isVisible());
+        QCOMPARE(r.c().Panel3D2->text(), QStringLiteral("1 of 13"));
+        QCOMPARE(r.c().Panel3D1->text(), QStringLiteral("Kinematics"));
+        QCOMPARE(r.c().SSPanel1->text(), QStringLiteral("Physics Concepts"));
+        QCOMPARE(r.c().HScroll1->minimum(), 1);
+        QCOMPARE(r.c().HScroll1->maximum(), 13);
+        QCOMPARE(int(r.t.app->run.questionNumber), 0);
+        QVERIFY(!r.c().surface()->runs().empty());
+        QCOMPARE(r.c().surface()->runs().front().y, 1200.0);
+        QVERIFY(r.c().Cimage1->isShown(1));  // page 1 names picture 1
+        QCOMPARE(r.c().readsOfConceptFiles(), 1);
+    }
+
+    void arrowsStepThroughThePages() {
+        ConceptRun r(chapterProfile03());
+        r.concepts();
+        r.arrow(false);  // at page 1 the left arrow does nothing
+        QCOMPARE(r.c().Panel3D2->text(), QStringLiteral("1 of 13"));
+        r.arrow(true);
+        QCOMPARE(r.c().Panel3D2->text(), QStringLiteral("2 of 13"));
+        QVERIFY(!r.c().Cimage1->isShown(1));  // the previous page's picture hidden
+        for (int i = 0; i < 20; ++i) r.arrow(true);
+        QCOMPARE(r.c().Panel3D2->text(), QStringLiteral("13 of 13"));
+        // Options, then Concepts again: the same page, no file read again.
+        QTest::mouseClick(r.c().Command3D1, Qt::LeftButton);
+        QVERIFY(r.t.app->menu->isVisible());
+        r.folder.removeFile(r.profile.conceptIndexFile);
+        r.concepts();
+        QCOMPARE(r.c().Panel3D2->text(), QStringLiteral("13 of 13"));
+        QCOMPARE(r.c().readsOfConceptFiles(), 1);
+        QVERIFY(!r.t.control.ended());
+    }
+
+    void exitEndsTheProgram() {
+        ConceptRun r(chapterProfile03());
+        r.concepts();
+        QTest::mouseClick(r.c().Command3D2, Qt::LeftButton);
+        QVERIFY(r.t.control.ended());
+        QCOMPARE(r.t.control.status(), 0);
+    }
+
+    void chapter01ClosesAndReadsAgain() {
+        ConceptRun r(chapterProfile01());
+        r.concepts();
+        r.arrow(true);
+        QCOMPARE(r.c().Panel3D2->text(), QStringLiteral("2 of 14"));
+        QVERIFY(r.c().form()->close() == false);  // the close request unloads it
+        settle();
+        QVERIFY(!r.c().isLoaded());
+        r.concepts();
+        QCOMPARE(r.c().Panel3D2->text(), QStringLiteral("1 of 14"));
+        QCOMPARE(r.c().readsOfConceptFiles(), 2);
+    }
+
+    void otherChaptersRefuseTheClose() {
+        ConceptRun r(chapterProfile03());
+        r.concepts();
+        r.c().form()->close();
+        settle();
+        QVERIFY(r.c().isLoaded());
+        QVERIFY(r.c().isVisible());
+    }
+
+    void missingConceptFileEndsWithAReport() {
+        ConceptRun r(chapterProfile03());
+        r.folder.removeFile(r.profile.conceptPagesFile);
+        r.concepts();
+        QVERIFY(r.t.control.ended());
+        QCOMPARE(r.t.control.status(), HandlerRunner::ErrorStatus);
+        QVERIFY(QString::fromStdString(r.t.messages.shown.at(0)).contains("Cgraf_03.bin"));
+    }
+
+    void printScreenOnTheConceptScreen() {
+        ConceptRun r(chapterProfile03());
+        r.concepts();
+        // Active, so that hiding the focused control would move the focus.
+        QVERIFY(QTest::qWaitForWindowActive(r.c().form()));
+        r.c().Command3D1->setFocus();
+        QTest::keyClick(r.c().Command3D1, Qt::Key_Print);
+        QCOMPARE(r.t.printer.windows.size(), size_t(1));
+        const auto& hidden = r.t.printer.hiddenAtPrint[0];
+        auto wasHidden = [&](const QWidget* w) { return std::find(hidden.begin(), hidden.end(), w) != hidden.end(); };
+        for (const QWidget* w : std::initializer_list<const QWidget*>{r.c().Frame3D1, r.c().Frame3D2, r.c().Panel3D1, r.c().Panel3D2,
+                                                                     r.c().Command3D1, r.c().Command3D2, r.c().HScroll1})
+            QVERIFY(wasHidden(w));
+        QVERIFY(!r.c().surface()->runs().empty());  // the page itself prints
+        QVERIFY(r.c().HScroll1->isVisible());
+        QVERIFY(r.c().Command3D2->isVisible());
+        QCOMPARE(r.c().Panel3D2->text(), QStringLiteral("1 of 13"));
+        QCOMPARE(r.c().form()->focusWidget(), static_cast<QWidget*>(r.c().Command3D1));
+        // Other keys print nothing.
+        QTest::keyClick(r.c().Command3D1, Qt::Key_P);
+        QCOMPARE(r.t.printer.windows.size(), size_t(1));
+    }
+
+    void printScreenOnTheQuestionScreen() {
+        ConceptRun r(smallChapter(30));
+        QTest::mouseClick(r.t.app->menu->Command3D2, Qt::LeftButton);
+        FrmQuestion& q = *r.t.app->question;
+        // Before Start: the start button stays; the focus moves to the answer box.
+        QTest::keyClick(q.Command3D1, Qt::Key_Print);
+        QCOMPARE(r.t.printer.windows.size(), size_t(1));
+        const auto& hidden = r.t.printer.hiddenAtPrint[0];
+        auto wasHidden = [&](const QWidget* w) { return std::find(hidden.begin(), hidden.end(), w) != hidden.end(); };
+        for (const QWidget* w : std::initializer_list<const QWidget*>{q.Panel3D1, q.Panel3D2, q.Panel3D3, q.Panel3D4, q.Panel3D9,
+                                                                     q.Frame3D3, q.SSPanel1, q.Command3D2, q.Text1})
+            QVERIFY(wasHidden(w));
+        QVERIFY(!wasHidden(q.Command3D1));
+        QCOMPARE(q.form()->focusWidget(), static_cast<QWidget*>(q.Text1));
+        QVERIFY(q.Frame3D3->isVisible());
+        QTest::mouseClick(q.Command3D1, Qt::LeftButton);
+        QTest::keyClick(q.Text1, Qt::Key_Print);
+        QCOMPARE(r.t.printer.windows.size(), size_t(2));
+        QVERIFY(q.Command3D2->isVisible());
+        QVERIFY(q.Panel3D3->isVisible());
+        QCOMPARE(q.Panel3D3->text(), QStringLiteral("10"));  // no answer was taken
+        // A failing printer says so and the quiz goes on.
+        r.t.printer.failWith = "There is no default printer.";
+        QTest::keyClick(q.Text1, Qt::Key_Print);
+        QVERIFY(!r.t.control.ended());
+        QCOMPARE(QString::fromStdString(r.t.messages.shown.at(0)),
+                 QStringLiteral("The page could not be printed: There is no default printer."));
+        QVERIFY(q.Frame3D3->isVisible());
+    }
+};
+
+QTEST_MAIN(ConceptsTest)
+#include "test_concepts.moc"
