@@ -87,10 +87,10 @@ void FrmStats::ShowAnalysis() {
         Panel3D5[k]->setCaption(view.rows[k].percent);
     }
     Panel3D10->setCaption(view.trialNumber);
-    Panel3D14->setCaption(view.quizScore);
-    Panel3D15->setCaption(view.highestScore);
-    Panel3D16->setCaption(view.averageScore);
-    Panel3D18->setCaption(view.averagePercentCorrect);
+    Panel3D14->setCaption(view.summary.quizScore);
+    Panel3D15->setCaption(view.summary.highestScore);
+    Panel3D16->setCaption(view.summary.averageScore);
+    Panel3D18->setCaption(view.summary.averagePercentCorrect);
 }
 
 void FrmStats::Command3D1_Click() { endProgram(0); }

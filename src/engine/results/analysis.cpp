@@ -50,10 +50,10 @@ AnalysisView showAnalysis(RunState& run) {
     run.scoreSum += run.quizScore;
 
     view.trialNumber = captionNumber(static_cast<double>(run.trialCount));
-    view.quizScore = captionNumber(run.quizScore);
-    view.highestScore = captionNumber(run.highestScore);
-    view.averageScore = captionNumber(averageScore(run.scoreSum, run.trialCount));
-    view.averagePercentCorrect = captionNumber(averagePercentCorrect(totalCorrect, totalPresented));
+    view.summary.quizScore = captionNumber(run.quizScore);
+    view.summary.highestScore = captionNumber(run.highestScore);
+    view.summary.averageScore = captionNumber(averageScore(run.scoreSum, run.trialCount));
+    view.summary.averagePercentCorrect = captionNumber(averagePercentCorrect(totalCorrect, totalPresented));
     return view;
 }
 

@@ -31,13 +31,8 @@ struct SummaryTexts {
 struct AnalysisView {
     std::string caption;  // the window's caption: LaunchTitle
     std::array<AnalysisRow, AnalysisRows> rows;
-    std::string quizScore;              // Panel3D14
-    std::string highestScore;           // Panel3D15
-    std::string averageScore;           // Panel3D16
-    std::string averagePercentCorrect;  // Panel3D18
-    std::string trialNumber;            // Panel3D10
-
-    SummaryTexts summary() const { return {quizScore, highestScore, averageScore, averagePercentCorrect}; }
+    SummaryTexts summary;
+    std::string trialNumber;  // Panel3D10
 };
 
 // The window's Load: adds the quiz in QuizScore to the run (one more trial,

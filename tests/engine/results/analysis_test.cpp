@@ -25,9 +25,9 @@ TEST_F(Analysis, FirstQuizOfTheRun) {
     const AnalysisView v = showAnalysis(run);
     EXPECT_EQ(v.caption, "Physics Review");
     EXPECT_EQ(v.trialNumber, "1");
-    EXPECT_EQ(v.quizScore, "34");
-    EXPECT_EQ(v.highestScore, "34");
-    EXPECT_EQ(v.averageScore, "34");
+    EXPECT_EQ(v.summary.quizScore, "34");
+    EXPECT_EQ(v.summary.highestScore, "34");
+    EXPECT_EQ(v.summary.averageScore, "34");
     EXPECT_EQ(run.trialCount, 1);
     EXPECT_EQ(run.highestScore, 34.0f);
     EXPECT_EQ(run.scoreSum, 34.0f);
@@ -36,13 +36,13 @@ TEST_F(Analysis, FirstQuizOfTheRun) {
 TEST_F(Analysis, HighestStaysAtZeroWhenNoQuizEndsAboveIt) {
     playQuiz(run, {{1, 15, 0}}, -5);
     AnalysisView v = showAnalysis(run);
-    EXPECT_EQ(v.quizScore, "-5");
-    EXPECT_EQ(v.highestScore, "0");
-    EXPECT_EQ(v.averageScore, "-5");
+    EXPECT_EQ(v.summary.quizScore, "-5");
+    EXPECT_EQ(v.summary.highestScore, "0");
+    EXPECT_EQ(v.summary.averageScore, "-5");
     playQuiz(run, {{1, 15, 0}}, 0);
     v = showAnalysis(run);
-    EXPECT_EQ(v.quizScore, "0");
-    EXPECT_EQ(v.highestScore, "0");
+    EXPECT_EQ(v.summary.quizScore, "0");
+    EXPECT_EQ(v.summary.highestScore, "0");
     EXPECT_EQ(v.trialNumber, "2");
 }
 
@@ -72,7 +72,7 @@ TEST_P(AverageScore, HalvesGoUp) {
         playQuiz(run, {{1, 15, 5}}, s);
         v = showAnalysis(run);
     }
-    EXPECT_EQ(v.averageScore, GetParam().shown);
+    EXPECT_EQ(v.summary.averageScore, GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AverageScore,
@@ -99,7 +99,7 @@ TEST_P(TopicPercent, ShowsThePercentWithHalvesUp) {
     playQuiz(run, {{4, GetParam().presented, GetParam().correct}}, 10);
     const AnalysisView v = showAnalysis(run);
     EXPECT_EQ(v.rows[3].percent, GetParam().shown);
-    EXPECT_EQ(v.averagePercentCorrect, GetParam().shown);  // the only topic presented
+    EXPECT_EQ(v.summary.averagePercentCorrect, GetParam().shown);  // the only topic presented
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TopicPercent,
@@ -133,15 +133,15 @@ TEST_F(Analysis, PassedQuestionLowersThePercent) {
     playQuiz(run, {{5, 5, 4}, {6, 10, 10}}, 60);
     const AnalysisView v = showAnalysis(run);
     EXPECT_EQ(v.rows[4].percent, "80");
-    EXPECT_EQ(v.averagePercentCorrect, "93");  // 14 of 15
+    EXPECT_EQ(v.summary.averagePercentCorrect, "93");  // 14 of 15
 }
 
 TEST_F(Analysis, AveragePercentComesFromTheRunTotals) {
     playQuiz(run, {{1, 5, 5}, {2, 10, 5}}, 20);
-    EXPECT_EQ(showAnalysis(run).averagePercentCorrect, "67");  // 10 of 15
+    EXPECT_EQ(showAnalysis(run).summary.averagePercentCorrect, "67");  // 10 of 15
     playQuiz(run, {{1, 15, 14}}, 40);
     // 24 of 30: not the mean of the topic percents (95 and 50).
-    EXPECT_EQ(showAnalysis(run).averagePercentCorrect, "80");
+    EXPECT_EQ(showAnalysis(run).summary.averagePercentCorrect, "80");
 }
 
 TEST_F(Analysis, ExactHalfOfTheAveragePercentRoundsUp) {
@@ -151,7 +151,7 @@ TEST_F(Analysis, ExactHalfOfTheAveragePercentRoundsUp) {
         playQuiz(run, {{1 + quiz, 15, quiz < 5 ? 9 : 8}}, 10);
         v = showAnalysis(run);
     }
-    EXPECT_EQ(v.averagePercentCorrect, "58");
+    EXPECT_EQ(v.summary.averagePercentCorrect, "58");
 }
 
 TEST_F(Analysis, SwitchedOffTopicsShowBlankNamesAndZeros) {
@@ -175,7 +175,7 @@ TEST_F(Analysis, SwitchedOffTopicsShowBlankNamesAndZeros) {
 TEST_F(Analysis, NothingPresentedDividesByNothing) {
     run.quizScore = 0;
     const AnalysisView v = showAnalysis(run);
-    EXPECT_EQ(v.averagePercentCorrect, "0");
+    EXPECT_EQ(v.summary.averagePercentCorrect, "0");
     for (const AnalysisRow& row : v.rows) EXPECT_EQ(row.percent, "0");
 }
 
@@ -185,7 +185,7 @@ TEST_F(Analysis, TrialCountGoesPastSixteenBits) {
     playQuiz(run, {{1, 15, 5}}, 20);
     AnalysisView v = showAnalysis(run);
     EXPECT_EQ(v.trialNumber, "32768");
-    EXPECT_EQ(v.averageScore, "20");
+    EXPECT_EQ(v.summary.averageScore, "20");
     v = showAnalysis(run);
     EXPECT_EQ(v.trialNumber, "32769");
     EXPECT_EQ(run.trialCount, 32769);

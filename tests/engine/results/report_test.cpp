@@ -58,7 +58,7 @@ std::string topicRow(const std::string& name, const std::string& presented, cons
 }
 
 std::vector<std::string> reportLines(const RunState& run, const AnalysisView& view, const Clock& clock) {
-    return renderReportText(analysisReport(run, view.summary(), clock));
+    return renderReportText(analysisReport(run, view.summary, clock));
 }
 
 TEST(Report, KnownRunInChapterThree) {
