@@ -1,34 +1,21 @@
 #include "app/app.h"
 
-#include "windows/frmConcept.h"
-#include "windows/FrmMenu2.h"
-#include "windows/FrmPick.h"
-#include "windows/FrmQuestion.h"
-#include "windows/frmAnswer.h"
-#include "windows/frmHelp.h"
-#include "windows/FrmStats.h"
+#include <stdexcept>
 
 namespace quiz {
 
-App::App(const ChapterProfile& profile, const AppServices& s)
-    : run(profile),
-      services(s),
-      handlers(s.messages, s.control),
-      platform{s.messages, s.clipboard, s.timers, s.control, handlers} {
-    pick = std::make_unique<FrmPick>(*this);
-    menu = std::make_unique<FrmMenu2>(*this);
-    question = std::make_unique<FrmQuestion>(*this);
-    conceptScreen = std::make_unique<frmConcept>(*this);
-    notice = std::make_unique<frmAnswer>(*this);
-    help = std::make_unique<frmHelp>(*this);
-    stats = std::make_unique<FrmStats>(*this);
+App::App(const ChapterProfile& profile, PlatformServices& services) : run_(profile), services_(services) {}
+
+void App::attach(const Screens& screens) {
+    if (!screens.topics || !screens.menu || !screens.concepts || !screens.quiz || !screens.notice || !screens.help ||
+        !screens.analysis)
+        throw std::logic_error("A window of the run is missing.");
+    screens_ = screens;
 }
 
-App::~App() = default;
-
 bool App::start() {
-    handlers.run([this] { pick->show(); });
-    return !services.control.ended();
+    services_.handlers.run([this] { topics().showTopics(); });
+    return !services_.control.ended();
 }
 
 }  // namespace quiz

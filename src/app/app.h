@@ -1,61 +1,44 @@
-// One run of a chapter program: the run state, the services and the window
-// objects, which live from start-up to the end.
+// One run of a chapter program: the run state, the services, and the windows
+// as the other windows reach them.  The window objects are made where the
+// program is put together, live from start-up to the end and are attached
+// here once.
 #pragma once
 
-#include <memory>
-
+#include "app/screens.h"
 #include "engine/common/run_state.h"
-#include "engine/common/random_clock.h"
-#include "platform/form.h"
-#include "platform/printer.h"
-#include "engine/markup/surface.h"
+#include "platform/services.h"
 
 namespace quiz {
 
-class FrmPick;
-class FrmMenu2;
-class FrmQuestion;
-class frmAnswer;
-class frmHelp;
-class FrmStats;
-class frmConcept;
-
-struct AppServices {
-    MessageBox& messages;
-    Clipboard& clipboard;
-    TimerFactory& timers;
-    ProgramControl& control;
-    Random& random;
-    Clock& clock;
-    const FontMetrics& metrics;
-    Printer& printer;
-};
-
 class App {
 public:
-    App(const ChapterProfile& profile, const AppServices& services);
-    ~App();
+    App(const ChapterProfile& profile, PlatformServices& services);
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
 
-    RunState run;
-    AppServices services;
-    HandlerRunner handlers;
-    Platform platform;
+    RunState& run() { return run_; }
+    const RunState& run() const { return run_; }
+    PlatformServices& services() { return services_; }
 
-    // Traces each question's answer letter and the score on standard error,
-    // for scripts that play a quiz (QUIZ_TRACE=1).
-    bool trace = false;
+    // Hands the run its windows; every one of them is needed.
+    void attach(const Screens& screens);
 
-    std::unique_ptr<FrmPick> pick;
-    std::unique_ptr<FrmMenu2> menu;
-    std::unique_ptr<FrmQuestion> question;
-    std::unique_ptr<frmConcept> conceptScreen;
-    std::unique_ptr<frmAnswer> notice;
-    std::unique_ptr<frmHelp> help;
-    std::unique_ptr<FrmStats> stats;
+    TopicScreen& topics() { return *screens_.topics; }
+    MenuScreen& menu() { return *screens_.menu; }
+    ConceptScreen& concepts() { return *screens_.concepts; }
+    QuizScreen& quiz() { return *screens_.quiz; }
+    AnswerNotice& notice() { return *screens_.notice; }
+    HelpScreen& help() { return *screens_.help; }
+    AnalysisScreen& analysis() { return *screens_.analysis; }
 
-    // Start-up: loads the topic window (its load reads the launch text) and
-    // shows it.  Returns false when the program ended during start-up.
+    // Start-up: shows the topic window (its load reads the launch text).
+    // Returns false when the program ended during start-up.
     bool start();
+
+private:
+    RunState run_;
+    PlatformServices& services_;
+    Screens screens_;
 };
 
 }  // namespace quiz

@@ -169,7 +169,7 @@ void Window::show() {
     }
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) form_->raise();
     form_->activateWindow();
-    if (platform_.trace) platform_.trace(std::string("show ") + name());
+    services_.traceLine(std::string("show ") + name());
 }
 
 void Window::hide() {

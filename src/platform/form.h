@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/common/profile.h"
@@ -29,17 +30,6 @@ struct DesignFont {
     std::string name = "MS Sans Serif";
     double size = 8.25;
     bool bold = true;
-};
-
-// The services every window reaches.
-struct Platform {
-    MessageBox& messages;
-    Clipboard& clipboard;
-    TimerFactory& timers;
-    ProgramControl& control;
-    HandlerRunner& handlers;
-    // Where set, each window that shows is named here (scripts follow it).
-    std::function<void(const std::string&)> trace = {};
 };
 
 enum class WindowKind {
@@ -109,7 +99,7 @@ double screenScale();
 // load() and destroyed by unload(); tables kept in the object survive.
 class Window {
 public:
-    explicit Window(Platform& platform) : platform_(platform) {}
+    explicit Window(PlatformServices& services) : services_(services) {}
     virtual ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -154,12 +144,32 @@ protected:
     // Tab order and first focus, after build.
     virtual void afterBuild() {}
 
-    // Runs an event handler through the platform's handler runner.
-    void handle(const std::function<void()>& handler) { platform_.handlers.run(handler); }
-    Platform& platform() { return platform_; }
+    // Connects a control's signal to a handler of this window, which then
+    // runs through the handler runner (the error rule); the signal's own
+    // arguments are dropped, `bound` ones are passed (a control's index).
+    template <typename Sender, typename Signal, typename W, typename... Params, typename... Bound>
+    void connectHandler(const Sender& sender, Signal signal, void (W::*handler)(Params...), Bound... bound) {
+        static_assert(std::is_base_of_v<Window, W>, "a handler of this window");
+        W* self = static_cast<W*>(this);
+        QObject::connect(sender, signal, sender, [this, self, handler, bound...] {
+            services_.handlers.run([&] { (self->*handler)(bound...); });
+        });
+    }
+    // The same for an event that a control or form calls back (key presses,
+    // key preview, timer ticks, close requests): its arguments are passed.
+    template <typename W, typename... Params>
+    void connectHandler(std::function<void(Params...)>& event, void (W::*handler)(Params...)) {
+        static_assert(std::is_base_of_v<Window, W>, "a handler of this window");
+        W* self = static_cast<W*>(this);
+        event = [this, self, handler](Params... args) {
+            services_.handlers.run([&] { (self->*handler)(args...); });
+        };
+    }
+
+    PlatformServices& services() { return services_; }
 
 private:
-    Platform& platform_;
+    PlatformServices& services_;
     FormWidget* form_ = nullptr;
 };
 

@@ -1,12 +1,18 @@
-// Platform services that the windows call and that tests replace: the
-// clipboard, the message box, the penalty timer, ending the program and the
-// error report.
+// Platform services that the run and its windows call and that tests
+// replace: the clipboard, the message box, the penalty timer, ending the
+// program, the error report; and the one bundle that hands them, with the
+// engine's random numbers, clock and font metrics and the printer, to the
+// run and every window.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+
+#include "engine/common/random_clock.h"
+#include "engine/markup/surface.h"
+#include "platform/printer.h"
 
 namespace quiz {
 
@@ -70,7 +76,6 @@ class HandlerRunner {
 public:
     HandlerRunner(MessageBox& messages, ProgramControl& control) : messages_(messages), control_(control) {}
     void run(const std::function<void()>& handler);
-    bool inHandler() const { return depth_ > 0; }
 
     // The status that the error report ends the program with.
     static constexpr int ErrorStatus = 2;
@@ -87,6 +92,39 @@ private:
 
 // The text of the error report for an error message.
 std::string errorReportText(const std::string& what);
+
+// Where a run traces its steps, one line each ("show FrmStats", "finished
+// score 34"), for scripts that play a quiz; empty: no trace.
+using TraceSink = std::function<void(const std::string& line)>;
+
+// Every service of one run, made once by the program (or a test) and handed
+// to the run and each window; its handler runner reports through the
+// message box and ends through the program control given here.
+class PlatformServices {
+public:
+    PlatformServices(MessageBox& messages, Clipboard& clipboard, TimerFactory& timers, ProgramControl& control,
+                     Random& random, Clock& clock, const FontMetrics& metrics, Printer& printer)
+        : messages(messages), clipboard(clipboard), timers(timers), control(control), random(random), clock(clock),
+          metrics(metrics), printer(printer), handlers(messages, control) {}
+    PlatformServices(const PlatformServices&) = delete;
+    PlatformServices& operator=(const PlatformServices&) = delete;
+
+    MessageBox& messages;
+    Clipboard& clipboard;
+    TimerFactory& timers;
+    ProgramControl& control;
+    Random& random;
+    Clock& clock;
+    const FontMetrics& metrics;
+    Printer& printer;
+    HandlerRunner handlers;  // every event handler runs through it
+    TraceSink trace;
+
+    // Writes a trace line where a trace is set.
+    void traceLine(const std::string& line) const {
+        if (trace) trace(line);
+    }
+};
 
 // Qt implementations.
 std::unique_ptr<Clipboard> makeQtClipboard();

@@ -9,10 +9,11 @@
 
 #include "app/app.h"
 #include "platform/display.h"
-#include "test_hooks.h"
 #include "platform/fonts.h"
 #include "platform/printer.h"
 #include "platform/services.h"
+#include "program/chapter_windows.h"
+#include "test_hooks.h"
 
 namespace quiz {
 
@@ -37,12 +38,14 @@ int runChapterProgram(const ChapterProfile& profile, int argc, char** argv) {
     auto clock = makeSystemClock();
     auto printer = makeQtPrinter();
     QtFontMetrics metrics;
-    App app(profile, AppServices{*messages, *clipboard, *timers, *control, *random, *clock, metrics, *printer});
+    PlatformServices services(*messages, *clipboard, *timers, *control, *random, *clock, metrics, *printer);
     if constexpr (config::TestHooks) {
         const char* trace = std::getenv("QUIZ_TRACE");
-        app.trace = trace && *trace && std::string_view(trace) != "0";
+        if (trace && *trace && std::string_view(trace) != "0")
+            services.trace = [](const std::string& line) { std::fprintf(stderr, "quiz: %s\n", line.c_str()); };
     }
-    if (app.trace) app.platform.trace = [](const std::string& line) { std::fprintf(stderr, "quiz: %s\n", line.c_str()); };
+    App app(profile, services);
+    ChapterWindows windows(app);
     if (!app.start()) return control->status();
     const int status = QApplication::exec();
     return control->ended() ? control->status() : status;

@@ -1,15 +1,13 @@
 #include "windows/FrmMenu2.h"
 
 #include "app/app.h"
-#include "windows/frmConcept.h"
-#include "windows/FrmQuestion.h"
 
 namespace quiz {
 
-FrmMenu2::FrmMenu2(App& app) : Window(app.platform), app_(app) {}
+FrmMenu2::FrmMenu2(App& app) : Window(app.services()), app_(app) {}
 
 void FrmMenu2::build(FormWidget& form) {
-    const ChapterProfile& profile = app_.run.profile;
+    const ChapterProfile& profile = app_.run().profile;
     form.setDesignFont({"MS Sans Serif", 8.25, true});
     form.setBackground(DesignGrey);
     form.setWindowTitle(QStringLiteral(" "));
@@ -43,9 +41,9 @@ void FrmMenu2::build(FormWidget& form) {
     panel(Panel3D4, profile.menuExitDescription, {3840, 4860, 4365, 495});
     Frame3D1->lower();
 
-    QObject::connect(Command3D1, &QPushButton::clicked, Command3D1, [this] { handle([this] { Command3D1_Click(); }); });
-    QObject::connect(Command3D2, &QPushButton::clicked, Command3D2, [this] { handle([this] { Command3D2_Click(); }); });
-    QObject::connect(Command3D4, &QPushButton::clicked, Command3D4, [this] { handle([this] { Command3D4_Click(); }); });
+    connectHandler(Command3D1, &QPushButton::clicked, &FrmMenu2::Command3D1_Click);
+    connectHandler(Command3D2, &QPushButton::clicked, &FrmMenu2::Command3D2_Click);
+    connectHandler(Command3D4, &QPushButton::clicked, &FrmMenu2::Command3D4_Click);
 }
 
 void FrmMenu2::afterBuild() {
@@ -54,15 +52,12 @@ void FrmMenu2::afterBuild() {
     Command3D2->setFocus();
 }
 
-void FrmMenu2::onLoad() { setCaption(app_.run.launchTitle); }
+void FrmMenu2::onLoad() { setCaption(app_.run().launchTitle); }
 
-void FrmMenu2::Command3D1_Click() {
-    app_.conceptScreen->show();
-    app_.conceptScreen->ShowConceptPage();
-}
+void FrmMenu2::Command3D1_Click() { app_.concepts().showConcepts(); }
 
 void FrmMenu2::Command3D2_Click() {
-    app_.question->show();  // the first showing loads it, which draws the quiz
+    app_.quiz().showQuiz();  // the first showing loads it, which draws the quiz
     hide();
 }
 

@@ -3,6 +3,7 @@
 
 #include <QPointer>
 
+#include "app/screens.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -10,10 +11,12 @@ namespace quiz {
 
 class App;
 
-class FrmMenu2 final : public Window {
+class FrmMenu2 final : public Window, public MenuScreen {
 public:
     explicit FrmMenu2(App& app);
     const char* name() const override { return "FrmMenu2"; }
+
+    void showMenu() override { show(); }
 
     QPointer<Panel3D> Panel3D5;  // chapter title
     QPointer<Frame3D> Frame3D1;  // "Options:"

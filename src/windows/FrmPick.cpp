@@ -2,14 +2,13 @@
 
 #include "app/app.h"
 #include "engine/common/launch.h"
-#include "windows/FrmMenu2.h"
 
 namespace quiz {
 
-FrmPick::FrmPick(App& app) : Window(app.platform), app_(app) {}
+FrmPick::FrmPick(App& app) : Window(app.services()), app_(app) {}
 
 void FrmPick::build(FormWidget& form) {
-    const ChapterProfile& profile = app_.run.profile;
+    const ChapterProfile& profile = app_.run().profile;
     form.setDesignFont({"MS Sans Serif", 12, true});
     form.setBackground(DesignGrey);
 
@@ -60,12 +59,9 @@ void FrmPick::build(FormWidget& form) {
     for (int i = 1; i <= 9; ++i) Panel3D1[i]->raise();
     Panel3D2->raise();
 
-    for (int i = 1; i <= 9; ++i)
-        QObject::connect(Check3D1[i], &QCheckBox::toggled, Check3D1[i], [this, i](bool) {
-            handle([this, i] { Check3D1_Click(i); });
-        });
-    QObject::connect(Command3D1, &QPushButton::clicked, Command3D1, [this] { handle([this] { Command3D1_Click(); }); });
-    QObject::connect(Command3D2, &QPushButton::clicked, Command3D2, [this] { handle([this] { Command3D2_Click(); }); });
+    for (int i = 1; i <= 9; ++i) connectHandler(Check3D1[i], &QCheckBox::toggled, &FrmPick::Check3D1_Click, i);
+    connectHandler(Command3D1, &QPushButton::clicked, &FrmPick::Command3D1_Click);
+    connectHandler(Command3D2, &QPushButton::clicked, &FrmPick::Command3D2_Click);
 }
 
 void FrmPick::afterBuild() {
@@ -77,22 +73,22 @@ void FrmPick::afterBuild() {
 
 void FrmPick::onLoad() {
     ParseLaunchText();
-    RunState& run = app_.run;
+    RunState& run = app_.run();
     run.topicsOnCount = 9;
     for (int i = 1; i <= 9; ++i) run.topicNames[static_cast<size_t>(i)] = run.profile.topicNames[static_cast<size_t>(i)];
     for (int i = 1; i <= 9; ++i) Panel3D1[static_cast<size_t>(i)]->setCaption(run.topicNames[static_cast<size_t>(i)]);
 }
 
 void FrmPick::ParseLaunchText() {
-    const std::string text = platform().clipboard.text();
+    const std::string text = services().clipboard.text();
     const auto fields = splitLaunchText(text);
     if (!fields) {
         // Without the tag, or with too few "@" to split: refused the same way.
-        platform().messages.show(std::string(LaunchMessage));
-        platform().clipboard.clear();
+        services().messages.show(std::string(LaunchMessage));
+        services().clipboard.clear();
         endProgram(0);
     }
-    RunState& run = app_.run;
+    RunState& run = app_.run();
     run.launchTitle = fields->title;
     run.nameField = fields->nameField;
     run.firstName = fields->firstName;
@@ -101,7 +97,7 @@ void FrmPick::ParseLaunchText() {
 }
 
 void FrmPick::Check3D1_Click(int i) {
-    RunState& run = app_.run;
+    RunState& run = app_.run();
     const auto idx = static_cast<size_t>(i);
     if (!Check3D1[idx]->value()) {
         Panel3D1[idx]->setEnabled(false);
@@ -118,15 +114,14 @@ void FrmPick::Check3D1_Click(int i) {
 }
 
 void FrmPick::Command3D1_Click() {
-    RunState& run = app_.run;
+    RunState& run = app_.run();
     for (int i = 1; i <= 9; ++i) {
         const auto idx = static_cast<size_t>(i);
         const bool on = Check3D1[idx]->value();
         run.topicOn[idx] = on ? -1 : 0;
         if (!on) run.topicNames[idx].clear();
     }
-    app_.menu->load();
-    app_.menu->show();
+    app_.menu().showMenu();
     // The choice is made once: the window stays open beneath the others but
     // takes no more clicks, should the window system bring it back.
     setEnabled(false);

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "app/screens.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -12,10 +13,12 @@ namespace quiz {
 
 class App;
 
-class FrmPick final : public Window {
+class FrmPick final : public Window, public TopicScreen {
 public:
     explicit FrmPick(App& app);
     const char* name() const override { return "FrmPick"; }
+
+    void showTopics() override { show(); }
 
     // Controls (valid while loaded).
     QPointer<Panel3D> Panel3D2;                 // chapter title

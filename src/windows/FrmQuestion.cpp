@@ -1,28 +1,23 @@
 #include "windows/FrmQuestion.h"
 
-#include <cstdio>
-
 #include "app/app.h"
-#include "windows/screen_print.h"
 #include "engine/common/numbers.h"
-#include "windows/frmAnswer.h"
-#include "windows/frmHelp.h"
-#include "engine/quiz/scoring.h"
 #include "engine/pages/pages.h"
-#include "windows/FrmStats.h"
+#include "engine/quiz/scoring.h"
+#include "windows/screen_print.h"
 
 namespace quiz {
 
-FrmQuestion::FrmQuestion(App& app) : Window(app.platform), app_(app) {}
+FrmQuestion::FrmQuestion(App& app) : Window(app.services()), app_(app) {}
 
 FrmQuestion::~FrmQuestion() = default;
 
 void FrmQuestion::build(FormWidget& form) {
-    const ChapterProfile& profile = app_.run.profile;
+    const ChapterProfile& profile = app_.run().profile;
     form.setDesignFont({"Times New Roman", 12, true});
     form.setBackground(Qt::white);
 
-    surface_ = std::make_unique<DrawingSurface>(app_.services.metrics, FontSpec{"Times New Roman", 12, true, false});
+    surface_ = std::make_unique<DrawingSurface>(services().metrics, FontSpec{"Times New Roman", 12, true, false});
     form.setSurface(surface_.get());
 
     pictures_ = std::make_unique<PictureArrayWidget>(form, profile.questionPictures, PictureWindow::Question);
@@ -54,15 +49,15 @@ void FrmQuestion::build(FormWidget& form) {
     Command3D1 = new Command3D(&form, "&Start Quiz");
     form.place(Command3D1, {3500, 3000, 2600, 800}, {"MS Sans Serif", 13.5, true});
 
-    timer_ = platform().timers.create(PenaltyIntervalMs);
+    timer_ = services().timers.create(PenaltyIntervalMs);
     Timer1 = timer_.get();
-    Timer1->onTick = [this] { handle([this] { TimePenalty(); }); };
+    connectHandler(Timer1->onTick, &FrmQuestion::TimePenalty);
 
-    QObject::connect(Command3D1, &QPushButton::clicked, Command3D1, [this] { handle([this] { StartQuiz(); }); });
-    Command3D1->onKeyPress = [this](int key) { handle([this, key] { Command3D1_KeyPress(key); }); };
-    QObject::connect(Command3D2, &QPushButton::clicked, Command3D2, [this] { handle([this] { Command3D2_Click(); }); });
-    Text1->onKeyPress = [this](int key) { handle([this, key] { HandleAnswerKey(key); }); };
-    form.onKeyUp = [this](int key, Qt::KeyboardModifiers) { handle([this, key] { PrintQuestionPage(key); }); };
+    connectHandler(Command3D1, &QPushButton::clicked, &FrmQuestion::StartQuiz);
+    connectHandler(Command3D1->onKeyPress, &FrmQuestion::Command3D1_KeyPress);
+    connectHandler(Command3D2, &QPushButton::clicked, &FrmQuestion::Command3D2_Click);
+    connectHandler(Text1->onKeyPress, &FrmQuestion::HandleAnswerKey);
+    connectHandler(form.onKeyUp, &FrmQuestion::PrintQuestionPage);
 }
 
 void FrmQuestion::afterBuild() {
@@ -84,10 +79,10 @@ void FrmQuestion::onUnload() {
 }
 
 void FrmQuestion::DrawQuiz() {
-    RunState& run = app_.run;
+    RunState& run = app_.run();
     setCaption(run.launchTitle);
     Panel3D2->setCaption(run.firstName + " " + run.lastName);
-    drawQuiz(run, bank_, app_.services.random);
+    drawQuiz(run, bank_, services().random);
 }
 
 double FrmQuestion::score() const { return leadingNumber(Panel3D3->caption()); }
@@ -95,15 +90,15 @@ double FrmQuestion::score() const { return leadingNumber(Panel3D3->caption()); }
 void FrmQuestion::setScore(double value) { Panel3D3->setCaption(captionNumber(value)); }
 
 void FrmQuestion::ShowNextQuestion() {
-    showNextQuestion(app_.run, *surface_, *pictures_, [this](const std::string& text) { Panel3D1->setCaption(text); },
-                     app_.services.random);
-    if (app_.trace)
-        std::fprintf(stderr, "quiz: question %d choices %d answer %c score %s\n", app_.run.questionNumber,
-                     app_.run.choiceCount, correctLetter(app_.run), Panel3D3->caption().c_str());
+    RunState& run = app_.run();
+    showNextQuestion(run, *surface_, *pictures_, [this](const std::string& text) { Panel3D1->setCaption(text); },
+                     services().random);
+    services().traceLine("question " + std::to_string(run.questionNumber) + " choices " + std::to_string(run.choiceCount) +
+                         " answer " + correctLetter(run) + " score " + Panel3D3->caption());
 }
 
 void FrmQuestion::StartQuiz() {
-    RunState& run = app_.run;
+    RunState& run = app_.run();
     Panel3D2->setCaption(run.firstName + " " + run.lastName);
     setScore(StartScore);
     Timer1->setEnabled(true);
@@ -119,8 +114,8 @@ void FrmQuestion::Command3D2_Click() { endProgram(0); }
 
 void FrmQuestion::HandleAnswerKey(int key) {
     // Before Start there is no question on screen: keys do nothing.
-    if (Panel3D3->caption() == " " || app_.run.questionNumber < 1) return;
-    const AnswerStep step = applyAnswerKey(app_.run, key, score());
+    if (Panel3D3->caption() == " " || app_.run().questionNumber < 1) return;
+    const AnswerStep step = applyAnswerKey(app_.run(), key, score());
     switch (step.outcome) {
         case KeyOutcome::Right:
             setScore(step.score);
@@ -130,10 +125,7 @@ void FrmQuestion::HandleAnswerKey(int key) {
             setScore(step.score);
             Timer1->setEnabled(false);
             Command3D2->setEnabled(false);
-            frmAnswer& notice = *app_.notice;
-            notice.load();
-            notice.Label1->setText(QString::fromStdString(correctAnswerText(app_.run)));
-            notice.show();
+            app_.notice().showCorrectAnswer(correctLetter(app_.run()));
             setEnabled(false);
             break;
         }
@@ -145,22 +137,24 @@ void FrmQuestion::HandleAnswerKey(int key) {
     }
 }
 
+bool FrmQuestion::hasNextQuestion() const { return app_.run().questionNumber < app_.run().profile.quizLength; }
+
 void FrmQuestion::AdvanceQuestion() {
-    if (app_.run.questionNumber < app_.run.profile.quizLength) {
+    if (hasNextQuestion()) {
         ShowNextQuestion();
         Timer1->setEnabled(true);  // running already: its period goes on
         Text1->setFocus();
     } else {
-        FinishQuiz();
+        FinishQuiz(NoticeAtEnd::Left);
     }
 }
 
-void FrmQuestion::EnableAfterNotice() {
+void FrmQuestion::enableAfterNotice() {
     setEnabled(true);
     Command3D2->setEnabled(true);
 }
 
-void FrmQuestion::NextQuestionAfterNotice() {
+void FrmQuestion::nextQuestionAfterNotice() {
     ShowNextQuestion();
     Timer1->setEnabled(true);  // it was off: a full period begins
     // The screen, active again, gives the focus back to the answer box that
@@ -169,22 +163,21 @@ void FrmQuestion::NextQuestionAfterNotice() {
     form()->activateWindow();
 }
 
-void FrmQuestion::OpenAnalysis() {
-    storeQuizScore(app_.run, score());
-    if (app_.trace) std::fprintf(stderr, "quiz: finished score %s\n", Panel3D3->caption().c_str());
-    FrmStats& stats = *app_.stats;
-    stats.load();  // adds the quiz to the run
-    stats.setCaption(app_.run.launchTitle);
-    stats.show();
-}
-
-void FrmQuestion::FinishQuiz() {
-    OpenAnalysis();
+// Every end of a quiz: after a right answer or a pass on the last question,
+// and after the notice's or the help window's OK on it.  The notice's own OK
+// hides the notice once the analysis shows and unloads it last; the help
+// window's OK has hidden its window and enabled the screen before.
+void FrmQuestion::FinishQuiz(NoticeAtEnd notice) {
+    storeQuizScore(app_.run(), score());
+    services().traceLine("finished score " + Panel3D3->caption());
+    app_.analysis().showQuizAnalysis();  // its load adds the quiz to the run
+    if (notice == NoticeAtEnd::Closed) app_.notice().hideNotice();
     hide();
-    unload();
+    unload();  // the timer ends with the window
+    if (notice == NoticeAtEnd::Closed) app_.notice().unloadNotice();
 }
 
-void FrmQuestion::PrintQuestionPage(int keyCode) {
+void FrmQuestion::PrintQuestionPage(int keyCode, Qt::KeyboardModifiers) {
     if (keyCode != Qt::Key_Print) return;
     // The start button stays on the print while it is shown.
     printWindowPage(app_, *form(), {Panel3D1, Panel3D2, Panel3D3, Panel3D4, Panel3D9, Frame3D3, Command3D2, Text1},

@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 
+#include "app/screens.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/services.h"
@@ -17,7 +18,7 @@ namespace quiz {
 
 class App;
 
-class FrmQuestion final : public Window {
+class FrmQuestion final : public Window, public QuizScreen {
 public:
     explicit FrmQuestion(App& app);
     const char* name() const override { return "FrmQuestion"; }
@@ -45,26 +46,25 @@ public:
     void HandleAnswerKey(int key);
     void TimePenalty();
     void DrawQuiz();
-    void PrintQuestionPage(int keyCode);
+    void PrintQuestionPage(int keyCode, Qt::KeyboardModifiers shift);
 
-    // Shared steps, also used by the notice and the help window.
+    // Shared steps: the next question after a right answer or a pass, and
+    // the end of a quiz, which every path to it calls.
     void AdvanceQuestion();
-    void FinishQuiz();
-    // The first steps of every end of a quiz: the quiz score, then the
-    // analysis window loaded, captioned and shown.
-    void OpenAnalysis();
+    void FinishQuiz(NoticeAtEnd notice) override;
     void ShowNextQuestion();
-    // The notice's and the help window's OK: the screen and its Exit button
-    // enabled again; then, when a question follows, the next question, a
-    // full timer period and the focus back in the answer box.
-    void EnableAfterNotice();
-    void NextQuestionAfterNotice();
+
+    // What the other windows ask of the screen.
+    void prepareQuiz() override { load(); }
+    void showQuiz() override { show(); }
+    bool hasNextQuestion() const override;
+    void enableAfterNotice() override;
+    void nextQuestionAfterNotice() override;
+    QWidget* dialogOwner() override { return isLoaded() ? form() : nullptr; }
 
     // The score, kept in the score panel's caption.
     double score() const;
     void setScore(double value);
-
-    BankState& bank() { return bank_; }
 
 protected:
     void build(FormWidget& form) override;

@@ -1,15 +1,11 @@
 #include "windows/FrmStats.h"
 
 #include "app/app.h"
-#include "windows/FrmMenu2.h"
-#include "windows/FrmQuestion.h"
-#include "windows/frmAnswer.h"
-#include "windows/frmHelp.h"
 #include "engine/results/report.h"
 
 namespace quiz {
 
-FrmStats::FrmStats(App& app) : Window(app.platform), app_(app) {}
+FrmStats::FrmStats(App& app) : Window(app.services()), app_(app) {}
 
 void FrmStats::build(FormWidget& form) {
     form.setDesignFont({"MS Sans Serif", 8.25, true});
@@ -62,10 +58,10 @@ void FrmStats::build(FormWidget& form) {
     Command3D1 = button("&Exit", {7980, 5920, 1095, 405});
     Frame3D1->lower();
 
-    QObject::connect(Command3D1, &QPushButton::clicked, Command3D1, [this] { handle([this] { Command3D1_Click(); }); });
-    QObject::connect(Command3D2, &QPushButton::clicked, Command3D2, [this] { handle([this] { Command3D2_Click(); }); });
-    QObject::connect(Command3D3, &QPushButton::clicked, Command3D3, [this] { handle([this] { Command3D3_Click(); }); });
-    QObject::connect(Command3D4, &QPushButton::clicked, Command3D4, [this] { handle([this] { Command3D4_Click(); }); });
+    connectHandler(Command3D1, &QPushButton::clicked, &FrmStats::Command3D1_Click);
+    connectHandler(Command3D2, &QPushButton::clicked, &FrmStats::Command3D2_Click);
+    connectHandler(Command3D3, &QPushButton::clicked, &FrmStats::Command3D3_Click);
+    connectHandler(Command3D4, &QPushButton::clicked, &FrmStats::Command3D4_Click);
 }
 
 void FrmStats::afterBuild() {
@@ -77,8 +73,14 @@ void FrmStats::afterBuild() {
 
 void FrmStats::onLoad() { ShowAnalysis(); }
 
+void FrmStats::showQuizAnalysis() {
+    load();
+    setCaption(app_.run().launchTitle);
+    show();
+}
+
 void FrmStats::ShowAnalysis() {
-    const AnalysisView view = showAnalysis(app_.run);
+    const AnalysisView view = showAnalysis(app_.run());
     setCaption(view.caption);
     for (size_t k = 0; k < view.rows.size(); ++k) {
         Panel3D1[k]->setCaption(view.rows[k].topicName);
@@ -100,29 +102,31 @@ void FrmStats::Command3D2_Click() { PrintAnalysisReport(); }
 void FrmStats::PrintAnalysisReport() {
     // The summary values print as the panels show them.
     const SummaryTexts panels{Panel3D14->caption(), Panel3D15->caption(), Panel3D16->caption(), Panel3D18->caption()};
-    const auto items = analysisReport(app_.run, panels, app_.services.clock);
+    const auto items = analysisReport(app_.run(), panels, services().clock);
     try {
-        app_.services.printer.printItems(items, "Analysis " + app_.run.profile.chapterTitle);
+        services().printer.printItems(items, "Analysis " + app_.run().profile.chapterTitle);
     } catch (const std::exception& e) {
         // A printer that fails must not cost the student the run's statistics.
-        platform().messages.show(std::string("The report could not be printed: ") + e.what());
+        services().messages.show(std::string("The report could not be printed: ") + e.what());
     }
 }
 
-void FrmStats::Command3D3_Click() {
-    app_.question->load();  // draws the next quiz
-    app_.help->load();
+void FrmStats::prepareNextQuiz() {
+    app_.quiz().prepareQuiz();  // draws the next quiz
+    app_.help().prepareHelp();
     hide();
-    app_.question->show();
+}
+
+void FrmStats::Command3D3_Click() {
+    prepareNextQuiz();
+    app_.quiz().showQuiz();
     unload();
 }
 
 void FrmStats::Command3D4_Click() {
-    app_.question->load();  // draws the next quiz; the menu's Quiz shows it
-    app_.help->load();
-    hide();
+    prepareNextQuiz();
     unload();
-    app_.menu->show();
+    app_.menu().showMenu();  // its Quiz shows the quiz drawn here
 }
 
 }  // namespace quiz

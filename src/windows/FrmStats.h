@@ -4,8 +4,8 @@
 #include <QPointer>
 
 #include <array>
-#include <functional>
 
+#include "app/screens.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "engine/results/analysis.h"
@@ -14,7 +14,7 @@ namespace quiz {
 
 class App;
 
-class FrmStats final : public Window {
+class FrmStats final : public Window, public AnalysisScreen {
 public:
     explicit FrmStats(App& app);
     const char* name() const override { return "FrmStats"; }
@@ -51,12 +51,19 @@ public:
     void Command3D3_Click();  // Repeat Quiz
     void Command3D4_Click();  // Options
 
+    // What the question screen asks of the analysis screen.
+    void showQuizAnalysis() override;
+
 protected:
     void build(FormWidget& form) override;
     void afterBuild() override;
     void onLoad() override;
 
 private:
+    // The first steps of Repeat Quiz and Options: the next quiz drawn, the
+    // help window loaded, this window hidden.
+    void prepareNextQuiz();
+
     App& app_;
 };
 

@@ -1,10 +1,7 @@
 #include "windows/frmAnswer.h"
-#include "windows/frmHelp.h"
 
 #include "app/app.h"
 #include "engine/pictures/picture_bytes.h"
-#include "windows/FrmQuestion.h"
-#include "engine/pages/pages.h"
 
 namespace quiz {
 namespace {
@@ -13,12 +10,12 @@ const QColor NoticeRed(255, 128, 128);
 
 }  // namespace
 
-frmAnswer::frmAnswer(App& app) : Window(app.platform), app_(app) {}
+frmAnswer::frmAnswer(App& app) : Window(app.services()), app_(app) {}
 
 void frmAnswer::build(FormWidget& form) {
     form.setDesignFont({"MS Sans Serif", 8.25, true});
     form.setBackground(NoticeRed);
-    form.setWindowTitle(QString::fromStdString(app_.run.profile.noticeCaption));
+    form.setWindowTitle(QString::fromStdString(app_.run().profile.noticeCaption));
 
     Image1 = new PictureControl(&form, noticePicture());
     form.place(Image1, {420, 240, 1560, 1320});
@@ -32,37 +29,37 @@ void frmAnswer::build(FormWidget& form) {
     Command1 = new Command3D(&form, "&OK");
     form.place(Command1, {2640, 1860, 1515, 615}, {"MS Sans Serif", 13.5, true});
 
-    QObject::connect(Command1, &QPushButton::clicked, Command1, [this] { handle([this] { Command1_Click(); }); });
-    QObject::connect(Command2, &QPushButton::clicked, Command2, [this] { handle([this] { Command2_Click(); }); });
+    connectHandler(Command1, &QPushButton::clicked, &frmAnswer::Command1_Click);
+    connectHandler(Command2, &QPushButton::clicked, &frmAnswer::Command2_Click);
 }
 
-void frmAnswer::afterBuild() {
-    QWidget::setTabOrder(Command2, Command1);
+void frmAnswer::afterBuild() { QWidget::setTabOrder(Command2, Command1); }
+
+void frmAnswer::showCorrectAnswer(char letter) {
+    load();
+    Label1->setText(QStringLiteral("The Correct Answer is ") + QChar::fromLatin1(letter));
+    // Help takes the focus at every showing, whichever button had it last:
+    // a key that presses the focused button chooses Help.
     Command2->setFocus();
+    show();
 }
 
 void frmAnswer::Command1_Click() {
-    FrmQuestion& q = *app_.question;
-    if (app_.run.questionNumber < app_.run.profile.quizLength) {
-        q.EnableAfterNotice();
-        hide();
-        q.NextQuestionAfterNotice();
-    } else {
-        q.OpenAnalysis();
-        hide();
-        q.hide();
-        q.unload();
-        unload();
+    QuizScreen& quiz = app_.quiz();
+    if (!quiz.hasNextQuestion()) {
+        quiz.FinishQuiz(NoticeAtEnd::Closed);
+        return;
     }
+    quiz.enableAfterNotice();
+    hide();
+    quiz.nextQuestionAfterNotice();
 }
 
 void frmAnswer::Command2_Click() {
-    ShowHelpPage(app_);
-    app_.help->show();
+    app_.help().showHelp();
     hide();
 }
 
-QWidget* frmAnswer::owner() { return app_.question->isLoaded() ? app_.question->form() : nullptr; }
-
+QWidget* frmAnswer::owner() { return app_.quiz().dialogOwner(); }
 
 }  // namespace quiz

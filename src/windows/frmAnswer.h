@@ -1,21 +1,19 @@
-// The wrong-answer notice, and the help window that its Help opens.
+// The wrong-answer notice: the right letter, Help and OK.
 #pragma once
 
 #include <QPointer>
 
 #include <QLabel>
 
-#include <memory>
-
+#include "app/screens.h"
 #include "platform/controls.h"
 #include "platform/form.h"
-#include "engine/markup/surface.h"
 
 namespace quiz {
 
 class App;
 
-class frmAnswer final : public Window {
+class frmAnswer final : public Window, public AnswerNotice {
 public:
     explicit frmAnswer(App& app);
     const char* name() const override { return "frmAnswer"; }
@@ -27,6 +25,11 @@ public:
 
     void Command1_Click();  // OK
     void Command2_Click();  // Help
+
+    // What the question screen asks of the notice.
+    void showCorrectAnswer(char letter) override;
+    void hideNotice() override { hide(); }
+    void unloadNotice() override { unload(); }
 
 protected:
     WindowKind kind() const override { return WindowKind::Dialog; }

@@ -2,25 +2,24 @@
 
 #include "app/app.h"
 #include "windows/screen_print.h"
-#include "windows/FrmMenu2.h"
 #include "engine/pages/pages.h"
 
 namespace quiz {
 
-frmConcept::frmConcept(App& app) : Window(app.platform), app_(app) {}
+frmConcept::frmConcept(App& app) : Window(app.services()), app_(app) {}
 
 frmConcept::~frmConcept() = default;
 
-bool frmConcept::hasCloseBox() const { return app_.run.profile.conceptHasControlBox; }
-bool frmConcept::isResizable() const { return app_.run.profile.conceptResizable; }
+bool frmConcept::hasCloseBox() const { return app_.run().profile.conceptHasControlBox; }
+bool frmConcept::isResizable() const { return app_.run().profile.conceptResizable; }
 
 void frmConcept::build(FormWidget& form) {
-    const ChapterProfile& profile = app_.run.profile;
+    const ChapterProfile& profile = app_.run().profile;
     form.setDesignFont({"Times New Roman", profile.conceptFontSize, true});
     form.setBackground(Qt::white);
     form.setWindowTitle(QStringLiteral(" "));
 
-    surface_ = std::make_unique<DrawingSurface>(app_.services.metrics,
+    surface_ = std::make_unique<DrawingSurface>(app_.services().metrics,
                                                 FontSpec{"Times New Roman", profile.conceptFontSize, true, false});
     form.setSurface(surface_.get());
     pictures_ = std::make_unique<PictureArrayWidget>(form, profile.conceptPictures, PictureWindow::Concept);
@@ -58,15 +57,20 @@ void frmConcept::build(FormWidget& form) {
     form.place(Command3D2, {8400, 420, 975, 615});
     for (QWidget* w : std::initializer_list<QWidget*>{Frame3D1, Panel3D1, Frame3D2, Panel3D2, Command3D1, Command3D2}) w->raise();
 
-    QObject::connect(HScroll1, &QScrollBar::valueChanged, HScroll1, [this](int) { handle([this] { HScroll1_Change(); }); });
-    QObject::connect(Command3D1, &QPushButton::clicked, Command3D1, [this] { handle([this] { Command3D1_Click(); }); });
-    QObject::connect(Command3D2, &QPushButton::clicked, Command3D2, [this] { handle([this] { Command3D2_Click(); }); });
-    form.onKeyUp = [this](int key, Qt::KeyboardModifiers) { handle([this, key] { PrintConceptPage(key); }); };
+    connectHandler(HScroll1, &QScrollBar::valueChanged, &frmConcept::HScroll1_Change);
+    connectHandler(Command3D1, &QPushButton::clicked, &frmConcept::Command3D1_Click);
+    connectHandler(Command3D2, &QPushButton::clicked, &frmConcept::Command3D2_Click);
+    connectHandler(form.onKeyUp, &frmConcept::PrintConceptPage);
     // Only chapter 01's window has a close box: closing it unloads it.
-    form.onCloseRequest = [this] { handle([this] { unload(); }); };
+    connectHandler(form.onCloseRequest, &frmConcept::unload);
 }
 
 void frmConcept::onLoad() { LoadConceptPages(); }
+
+void frmConcept::showConcepts() {
+    show();
+    ShowConceptPage();
+}
 
 void frmConcept::onUnload() {
     pictures_.reset();
@@ -75,7 +79,7 @@ void frmConcept::onUnload() {
 }
 
 void frmConcept::LoadConceptPages() {
-    RunState& run = app_.run;
+    RunState& run = app_.run();
     setCaption(run.launchTitle);
     pages_ = ConceptTable{};
     readConceptPages(run.profile, pages_, positions_);
@@ -85,17 +89,17 @@ void frmConcept::LoadConceptPages() {
 
 void frmConcept::ShowConceptPage() {
     load();
-    showConceptPage(app_.run, pages_, HScroll1->value(), *surface_, *pictures_,
+    showConceptPage(app_.run(), pages_, HScroll1->value(), *surface_, *pictures_,
                     [this](const std::string& text) { Panel3D2->setCaption(text); });
 }
 
 void frmConcept::HScroll1_Change() { ShowConceptPage(); }
 
-void frmConcept::Command3D1_Click() { app_.menu->show(); }
+void frmConcept::Command3D1_Click() { app_.menu().showMenu(); }
 
 void frmConcept::Command3D2_Click() { endProgram(0); }
 
-void frmConcept::PrintConceptPage(int keyCode) {
+void frmConcept::PrintConceptPage(int keyCode, Qt::KeyboardModifiers) {
     if (keyCode != Qt::Key_Print) return;
     printWindowPage(app_, *form(), {Frame3D1, Frame3D2, Panel3D1, Panel3D2, Command3D1, Command3D2, HScroll1},
                     "Concept page");

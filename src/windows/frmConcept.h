@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "app/screens.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "engine/content/content.h"
@@ -17,11 +18,13 @@ namespace quiz {
 
 class App;
 
-class frmConcept final : public Window {
+class frmConcept final : public Window, public ConceptScreen {
 public:
     explicit frmConcept(App& app);
     const char* name() const override { return "frmConcept"; }
     ~frmConcept() override;
+
+    void showConcepts() override;
 
     QPointer<Command3D> Command3D2;  // "&Exit"
     QPointer<Command3D> Command3D1;  // "&Options"
@@ -40,7 +43,7 @@ public:
     void Command3D1_Click();  // Options
     void Command3D2_Click();  // Exit
     void HScroll1_Change();
-    void PrintConceptPage(int keyCode);
+    void PrintConceptPage(int keyCode, Qt::KeyboardModifiers shift);
 
     // How many times the concept files were read in this run.
     int readsOfConceptFiles() const { return reads_; }

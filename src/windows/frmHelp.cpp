@@ -2,34 +2,27 @@
 
 #include "app/app.h"
 #include "engine/pages/pages.h"
-#include "windows/FrmQuestion.h"
 
 namespace quiz {
 
-QWidget* frmHelp::owner() { return app_.question->isLoaded() ? app_.question->form() : nullptr; }
-
-void ShowHelpPage(App& app) {
-    frmHelp& help = *app.help;
-    help.load();
-    showHelpPage(app.run, *help.surface(), *help.Image1);
-}
-
-frmHelp::frmHelp(App& app) : Window(app.platform), app_(app) {}
+frmHelp::frmHelp(App& app) : Window(app.services()), app_(app) {}
 
 frmHelp::~frmHelp() = default;
+
+QWidget* frmHelp::owner() { return app_.quiz().dialogOwner(); }
 
 void frmHelp::build(FormWidget& form) {
     form.setDesignFont({"Times New Roman", 12, true});
     form.setBackground(Qt::white);
     form.setWindowTitle(QStringLiteral("HELP !"));
-    surface_ = std::make_unique<DrawingSurface>(app_.services.metrics, FontSpec{"Times New Roman", 12, true, false});
+    surface_ = std::make_unique<DrawingSurface>(services().metrics, FontSpec{"Times New Roman", 12, true, false});
     form.setSurface(surface_.get());
-    pictures_ = std::make_unique<PictureArrayWidget>(form, app_.run.profile.helpPictures, PictureWindow::Help);
+    pictures_ = std::make_unique<PictureArrayWidget>(form, app_.run().profile.helpPictures, PictureWindow::Help);
     Image1 = pictures_.get();
     Command1 = new Command3D(&form, "&OK");
     form.place(Command1, {6840, 4080, 915, 495});
     Command1->setFocus();
-    QObject::connect(Command1, &QPushButton::clicked, Command1, [this] { handle([this] { Command1_Click(); }); });
+    connectHandler(Command1, &QPushButton::clicked, &frmHelp::Command1_Click);
 }
 
 void frmHelp::onUnload() {
@@ -38,17 +31,22 @@ void frmHelp::onUnload() {
     surface_.reset();
 }
 
+void frmHelp::ShowHelpPage() {
+    load();
+    showHelpPage(app_.run(), *surface_, *pictures_);
+}
+
+void frmHelp::showHelp() {
+    ShowHelpPage();
+    show();
+}
+
 void frmHelp::Command1_Click() {
-    FrmQuestion& q = *app_.question;
-    q.EnableAfterNotice();
+    QuizScreen& quiz = app_.quiz();
+    quiz.enableAfterNotice();
     hide();
-    if (app_.run.questionNumber < app_.run.profile.quizLength) {
-        q.NextQuestionAfterNotice();
-    } else {
-        q.OpenAnalysis();
-        q.hide();
-        q.unload();
-    }
+    if (quiz.hasNextQuestion()) quiz.nextQuestionAfterNotice();
+    else quiz.FinishQuiz(NoticeAtEnd::Left);
 }
 
 }  // namespace quiz

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "app/screens.h"
 #include "engine/markup/surface.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -14,7 +15,7 @@ namespace quiz {
 
 class App;
 
-class frmHelp final : public Window {
+class frmHelp final : public Window, public HelpScreen {
 public:
     explicit frmHelp(App& app);
     const char* name() const override { return "frmHelp"; }
@@ -25,6 +26,12 @@ public:
     DrawingSurface* surface() { return surface_.get(); }
 
     void Command1_Click();
+    // Draws the help page of the question on screen, loading the window.
+    void ShowHelpPage();
+
+    // What the notice and the analysis screen ask of the help window.
+    void prepareHelp() override { load(); }
+    void showHelp() override;
 
 protected:
     WindowKind kind() const override { return WindowKind::Dialog; }
@@ -39,8 +46,5 @@ private:
     std::unique_ptr<DrawingSurface> surface_;
     std::unique_ptr<PictureArrayWidget> pictures_;
 };
-
-// Draws the help page of the question on screen on the help window.
-void ShowHelpPage(App& app);
 
 }  // namespace quiz

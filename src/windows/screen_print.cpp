@@ -16,14 +16,14 @@ void printWindowPage(App& app, QWidget& window, std::initializer_list<QWidget*> 
     }
     std::string failure;
     try {
-        app.services.printer.printWindow(window, documentName);
+        app.services().printer.printWindow(window, documentName);
     } catch (const std::exception& e) {
         failure = e.what();
     }
     for (auto& [w, wasShown] : hidden)
         if (wasShown) w->show();
     if (focus) focus->setFocus();
-    if (!failure.empty()) app.services.messages.show("The page could not be printed: " + failure);
+    if (!failure.empty()) app.services().messages.show("The page could not be printed: " + failure);
 }
 
 }  // namespace quiz

@@ -20,14 +20,14 @@ namespace {
 struct ConceptRun {
     explicit ConceptRun(const ChapterProfile& p) : profile(p), folder(profile), t(profile) {
         ok = t.start();
-        QTest::mouseClick(t.app->pick->Command3D1, Qt::LeftButton);
+        QTest::mouseClick(t.windows->pick->Command3D1, Qt::LeftButton);
     }
     ChapterProfile profile;
     ContentFolder folder;
     TestRun t;
     bool ok = false;
-    frmConcept& c() { return *t.app->conceptScreen; }
-    void concepts() { QTest::mouseClick(t.app->menu->Command3D1, Qt::LeftButton); }
+    frmConcept& c() { return *t.windows->conceptScreen; }
+    void concepts() { QTest::mouseClick(t.windows->menu->Command3D1, Qt::LeftButton); }
     // Clicks one of the scroll bar's arrows.
     void arrow(bool right) {
         QScrollBar* bar = c().HScroll1;
@@ -45,7 +45,7 @@ private slots:
     void firstVisitDrawsPageOne() {
         ConceptRun r(chapterProfile03());
         QVERIFY(r.ok);
-        r.t.app->run.questionNumber = 7;
+        r.t.app->run().questionNumber = 7;
         r.concepts();
         QVERIFY(r.c().isVisible());
         QCOMPARE(r.c().Panel3D2->text(), QStringLiteral("1 of 13"));
@@ -53,7 +53,7 @@ private slots:
         QCOMPARE(r.c().SSPanel1->text(), QStringLiteral("Physics Concepts"));
         QCOMPARE(r.c().HScroll1->minimum(), 1);
         QCOMPARE(r.c().HScroll1->maximum(), 13);
-        QCOMPARE(int(r.t.app->run.questionNumber), 0);
+        QCOMPARE(int(r.t.app->run().questionNumber), 0);
         QVERIFY(!r.c().surface()->runs().empty());
         QCOMPARE(r.c().surface()->runs().front().y, 1200.0);
         QVERIFY(r.c().Cimage1->isShown(1));  // page 1 names picture 1
@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(r.c().Panel3D2->text(), QStringLiteral("13 of 13"));
         // Options, then Concepts again: the same page, no file read again.
         QTest::mouseClick(r.c().Command3D1, Qt::LeftButton);
-        QVERIFY(r.t.app->menu->isVisible());
+        QVERIFY(r.t.windows->menu->isVisible());
         r.folder.removeFile(r.profile.conceptIndexFile);
         r.concepts();
         QCOMPARE(r.c().Panel3D2->text(), QStringLiteral("13 of 13"));
@@ -144,8 +144,8 @@ private slots:
 
     void printScreenOnTheQuestionScreen() {
         ConceptRun r(smallChapter(30));
-        QTest::mouseClick(r.t.app->menu->Command3D2, Qt::LeftButton);
-        FrmQuestion& q = *r.t.app->question;
+        QTest::mouseClick(r.t.windows->menu->Command3D2, Qt::LeftButton);
+        FrmQuestion& q = *r.t.windows->question;
         // Before Start: the start button stays; the focus moves to the answer box.
         QTest::keyClick(q.Command3D1, Qt::Key_Print);
         QCOMPARE(r.t.printer.windows.size(), size_t(1));

@@ -23,17 +23,17 @@ namespace {
 struct QuizRun {
     explicit QuizRun(int bankSize = 30) : profile(smallChapter(bankSize)), folder(profile), t(profile) {
         ok = t.start();
-        QTest::mouseClick(t.app->pick->Command3D1, Qt::LeftButton);
-        QTest::mouseClick(t.app->menu->Command3D2, Qt::LeftButton);
+        QTest::mouseClick(t.windows->pick->Command3D1, Qt::LeftButton);
+        QTest::mouseClick(t.windows->menu->Command3D2, Qt::LeftButton);
     }
     ChapterProfile profile;
     ContentFolder folder;
     TestRun t;
     bool ok = false;
 
-    App& app() { return *t.app; }
-    RunState& run() { return t.app->run; }
-    FrmQuestion& q() { return *t.app->question; }
+    ChapterWindows& win() { return *t.windows; }
+    RunState& run() { return t.app->run(); }
+    FrmQuestion& q() { return *t.windows->question; }
     FakeTimer* timer() { return static_cast<FakeTimer*>(q().Timer1); }
     QString score() { return q().Panel3D3->text(); }
 
@@ -58,7 +58,7 @@ private slots:
         QuizRun r;
         QVERIFY(r.ok);
         QVERIFY(r.q().isVisible());
-        QVERIFY(!r.app().menu->isVisible());
+        QVERIFY(!r.win().menu->isVisible());
         QCOMPARE(r.q().caption(), std::string("Physics Quiz"));
         QCOMPARE(r.q().Panel3D2->text(), QStringLiteral("Ada Lovelace"));
         QCOMPARE(r.q().SSPanel1->text(), QStringLiteral("Kinematics Quiz"));
@@ -115,7 +115,7 @@ private slots:
         r.key('1');
         QCOMPARE(r.score(), QStringLiteral("22"));
         QCOMPARE(int(r.run().questionNumber), 4);
-        QVERIFY(!r.app().notice->isVisible());
+        QVERIFY(!r.win().notice->isVisible());
         // A tick takes one point; the timer runs on through right answers.
         const int periods = r.timer()->periodsStarted;
         r.timer()->fire();
@@ -134,7 +134,7 @@ private slots:
         const char letter = char('A' + r.run().correctChoice - 1);
         r.key(r.wrongLetter());
         QCOMPARE(r.q().score(), std::floor(before - 6.0 / (n - 1)));
-        frmAnswer& notice = *r.app().notice;
+        frmAnswer& notice = *r.win().notice;
         QVERIFY(notice.isVisible());
         QCOMPARE(notice.Label1->text(), QStringLiteral("The Correct Answer is ") + QChar(letter));
         QCOMPARE(notice.caption(), std::string("Whoops!"));
@@ -165,10 +165,10 @@ private slots:
         r.rightUntilChoices(2);
         const int number = r.run().questionNumber;
         r.key(r.wrongLetter());
-        QTest::mouseClick(r.app().notice->Command2, Qt::LeftButton);
-        frmHelp& help = *r.app().help;
+        QTest::mouseClick(r.win().notice->Command2, Qt::LeftButton);
+        frmHelp& help = *r.win().help;
         QVERIFY(help.isVisible());
-        QVERIFY(!r.app().notice->isVisible());
+        QVERIFY(!r.win().notice->isVisible());
         QCOMPARE(help.caption(), std::string("HELP !"));
         QVERIFY(!help.surface()->runs().empty());
         QCOMPARE(help.surface()->runs().front().y, 200.0);
@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(r.q().form()->focusWidget(), static_cast<QWidget*>(r.q().Text1));
         // The notice is still loaded: the next wrong answer shows it again.
         r.key(r.wrongLetter());
-        QVERIFY(r.app().notice->isVisible());
+        QVERIFY(r.win().notice->isVisible());
     }
 
     void wholeQuizEndsOnTheAnalysis() {
@@ -201,12 +201,12 @@ private slots:
             } else if (k == 1) {
                 r.key(r.wrongLetter());
                 expected = std::floor(expected - 6.0 / (n - 1));
-                QTest::mouseClick(r.app().notice->Command1, Qt::LeftButton);
+                QTest::mouseClick(r.win().notice->Command1, Qt::LeftButton);
             } else if (k == 2) {
                 r.key(r.wrongLetter());
                 expected = std::floor(expected - 6.0 / (n - 1));
-                QTest::mouseClick(r.app().notice->Command2, Qt::LeftButton);
-                QTest::mouseClick(r.app().help->Command1, Qt::LeftButton);
+                QTest::mouseClick(r.win().notice->Command2, Qt::LeftButton);
+                QTest::mouseClick(r.win().help->Command1, Qt::LeftButton);
             } else {
                 r.enter();
             }
@@ -216,12 +216,12 @@ private slots:
         const int n = r.run().choiceCount;
         r.key(r.wrongLetter());
         expected = std::floor(expected - 6.0 / (n - 1));
-        QTest::mouseClick(r.app().notice->Command1, Qt::LeftButton);
+        QTest::mouseClick(r.win().notice->Command1, Qt::LeftButton);
         settle();
-        FrmStats& stats = *r.app().stats;
+        FrmStats& stats = *r.win().stats;
         QVERIFY(stats.isVisible());
         QVERIFY(!r.q().isLoaded());
-        QVERIFY(!r.app().notice->isLoaded());
+        QVERIFY(!r.win().notice->isLoaded());
         QCOMPARE(double(r.run().quizScore), expected);
         QCOMPARE(stats.Panel3D14->text(), QString::number(expected));
         QCOMPARE(stats.Panel3D10->text(), QStringLiteral("1"));
@@ -242,18 +242,18 @@ private slots:
         while (r.run().questionNumber < 15) r.enter();
         r.key(r.wrongLetter());
         const double after = r.q().score();
-        QTest::mouseClick(r.app().notice->Command2, Qt::LeftButton);
-        QTest::mouseClick(r.app().help->Command1, Qt::LeftButton);
+        QTest::mouseClick(r.win().notice->Command2, Qt::LeftButton);
+        QTest::mouseClick(r.win().help->Command1, Qt::LeftButton);
         settle();
-        QVERIFY(r.app().stats->isVisible());
+        QVERIFY(r.win().stats->isVisible());
         QCOMPARE(double(r.run().quizScore), after);
-        QVERIFY(r.app().notice->isLoaded());  // the help path leaves it loaded
+        QVERIFY(r.win().notice->isLoaded());  // the help path leaves it loaded
         // Repeat Quiz: a new quiz, the question screen waits for Start.
-        QTest::mouseClick(r.app().stats->Command3D3, Qt::LeftButton);
+        QTest::mouseClick(r.win().stats->Command3D3, Qt::LeftButton);
         settle();
         QVERIFY(r.q().isVisible());
-        QVERIFY(!r.app().stats->isLoaded());
-        QVERIFY(r.app().help->isLoaded());
+        QVERIFY(!r.win().stats->isLoaded());
+        QVERIFY(r.win().help->isLoaded());
         QVERIFY(r.q().Command3D1->isVisible());
         QCOMPARE(r.score(), QStringLiteral(" "));
         r.start();
@@ -261,7 +261,7 @@ private slots:
         r.key(r.rightLetter());  // the 6 points count in the quiz score
         settle();
         QCOMPARE(double(r.run().quizScore), 16.0);
-        QCOMPARE(r.app().stats->Panel3D10->text(), QStringLiteral("2"));
+        QCOMPARE(r.win().stats->Panel3D10->text(), QStringLiteral("2"));
     }
 
     void optionsDrawsOnceAndTheMenuShowsThatQuiz() {
@@ -269,20 +269,20 @@ private slots:
         r.start();
         while (r.run().questionNumber <= 15 && r.q().isLoaded()) r.enter();
         settle();
-        QVERIFY(r.app().stats->isVisible());
+        QVERIFY(r.win().stats->isVisible());
         // The bank index is read only for the first quiz of the run.
         r.folder.removeFile(r.profile.bankIndexFile);
         const int reseedsBefore = r.t.random.reseeds;
-        QTest::mouseClick(r.app().stats->Command3D4, Qt::LeftButton);
+        QTest::mouseClick(r.win().stats->Command3D4, Qt::LeftButton);
         settle();
-        QVERIFY(r.app().menu->isVisible());
-        QVERIFY(!r.app().stats->isLoaded());
+        QVERIFY(r.win().menu->isVisible());
+        QVERIFY(!r.win().stats->isLoaded());
         QVERIFY(r.q().isLoaded());
         QVERIFY(!r.q().isVisible());
         QVERIFY(r.t.random.reseeds > reseedsBefore);  // drawn now
         const auto order = r.run().quizOrder;
         const int reseedsAfterDraw = r.t.random.reseeds;
-        QTest::mouseClick(r.app().menu->Command3D2, Qt::LeftButton);
+        QTest::mouseClick(r.win().menu->Command3D2, Qt::LeftButton);
         QVERIFY(r.q().isVisible());
         QCOMPARE(r.t.random.reseeds, reseedsAfterDraw);  // no second draw
         QVERIFY(r.run().quizOrder == order);
@@ -290,8 +290,8 @@ private slots:
         r.start();
         while (r.q().isLoaded()) r.enter();
         settle();
-        QCOMPARE(r.app().stats->Panel3D10->text(), QStringLiteral("2"));
-        QCOMPARE(r.app().stats->Panel3D16->text(), QStringLiteral("10"));
+        QCOMPARE(r.win().stats->Panel3D10->text(), QStringLiteral("2"));
+        QCOMPARE(r.win().stats->Panel3D16->text(), QStringLiteral("10"));
     }
 
     void exitDuringAQuiz() {
@@ -301,7 +301,7 @@ private slots:
         QTest::mouseClick(r.q().Command3D2, Qt::LeftButton);
         QVERIFY(r.t.control.ended());
         QCOMPARE(r.t.control.status(), 0);
-        QVERIFY(!r.app().stats->isLoaded());
+        QVERIFY(!r.win().stats->isLoaded());
     }
 
     void printButtonPrintsTheReport() {
@@ -309,7 +309,7 @@ private slots:
         r.start();
         while (r.q().isLoaded()) r.enter();
         settle();
-        FrmStats& stats = *r.app().stats;
+        FrmStats& stats = *r.win().stats;
         QTest::mouseClick(stats.Command3D2, Qt::LeftButton);
         QTest::mouseClick(stats.Command3D2, Qt::LeftButton);
         QCOMPARE(r.t.printer.reports.size(), size_t(2));  // each press one copy
@@ -333,7 +333,7 @@ private slots:
         r.start();
         while (r.q().isLoaded()) r.enter();
         settle();
-        QTest::mouseClick(r.app().stats->Command3D1, Qt::LeftButton);
+        QTest::mouseClick(r.win().stats->Command3D1, Qt::LeftButton);
         QVERIFY(r.t.control.ended());
     }
 
@@ -343,11 +343,11 @@ private slots:
         ContentFolder folder(profile);
         TestRun t(profile);
         QVERIFY(t.start());
-        FrmPick& pick = *t.app->pick;
+        FrmPick& pick = *t.windows->pick;
         for (int i = 5; i <= 9; ++i) QTest::mouseClick(pick.Check3D1[i], Qt::LeftButton, {}, QPoint(8, 10));
-        QCOMPARE(int(t.app->run.topicsOnCount), 4);
+        QCOMPARE(int(t.app->run().topicsOnCount), 4);
         QTest::mouseClick(pick.Command3D1, Qt::LeftButton);
-        QTest::mouseClick(t.app->menu->Command3D2, Qt::LeftButton);
+        QTest::mouseClick(t.windows->menu->Command3D2, Qt::LeftButton);
         QVERIFY(t.control.ended());
         QCOMPARE(t.control.status(), HandlerRunner::ErrorStatus);
         QCOMPARE(t.messages.shown.size(), size_t(1));
@@ -360,8 +360,8 @@ private slots:
         folder.removeFile(profile.bankIndexFile);
         TestRun t(profile);
         QVERIFY(t.start());
-        QTest::mouseClick(t.app->pick->Command3D1, Qt::LeftButton);
-        QTest::mouseClick(t.app->menu->Command3D2, Qt::LeftButton);
+        QTest::mouseClick(t.windows->pick->Command3D1, Qt::LeftButton);
+        QTest::mouseClick(t.windows->menu->Command3D2, Qt::LeftButton);
         QVERIFY(t.control.ended());
         QCOMPARE(t.control.status(), HandlerRunner::ErrorStatus);
         QVERIFY(QString::fromStdString(t.messages.shown.at(0)).contains("QMark_03.dat"));

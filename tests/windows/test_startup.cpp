@@ -82,7 +82,7 @@ private slots:
         QFETCH(QString, last);
         TestRun t(chapterProfile03(), text.toStdString());
         QVERIFY(t.start());
-        const RunState& run = t.app->run;
+        const RunState& run = t.app->run();
         QCOMPARE(QString::fromStdString(run.launchTitle), title);
         QCOMPARE(QString::fromStdString(run.nameField), nameField);
         QCOMPARE(QString::fromStdString(run.firstName), first);
@@ -90,16 +90,16 @@ private slots:
         QVERIFY(t.messages.shown.empty());
         QCOMPARE(t.clipboard.clears, 0);  // the launch text stays on the clipboard
         QCOMPARE(QString::fromStdString(t.clipboard.content), text);
-        FormWidget* form = t.app->pick->form();
+        FormWidget* form = t.windows->pick->form();
         QVERIFY(form->isVisible());
-        QCOMPARE(QString::fromStdString(t.app->pick->caption()), title);
+        QCOMPARE(QString::fromStdString(t.windows->pick->caption()), title);
         QCOMPARE(form->windowHandle()->title(), title);  // what the window system shows
     }
 
     void topicWindowShowsTheChapter() {
         TestRun t(chapterProfile03());
         QVERIFY(t.start());
-        FrmPick& pick = *t.app->pick;
+        FrmPick& pick = *t.windows->pick;
         QCOMPARE(pick.Panel3D2->text(), QStringLiteral("Kinematics"));
         QCOMPARE(pick.Panel3D2->textFormat(), Qt::PlainText);
         const auto& names = chapterProfile03().topicNames;
@@ -109,7 +109,7 @@ private slots:
             QVERIFY(pick.Panel3D1[i]->isEnabled());
         }
         QCOMPARE(pick.Panel3D1[1]->text(), QStringLiteral(" Speed"));
-        QCOMPARE(t.app->run.topicsOnCount, 9);
+        QCOMPARE(t.app->run().topicsOnCount, 9);
         QVERIFY(pick.Panel3D1[0]->isVisibleTo(pick.form()));
         QVERIFY(!pick.Check3D1[0]->isVisibleTo(pick.form()));
         QCOMPARE(pick.form()->focusWidget(), pick.Command3D1);
@@ -121,7 +121,7 @@ private slots:
     void tabOrderAndAccessKeys() {
         TestRun t(chapterProfile03());
         QVERIFY(t.start());
-        FrmPick& pick = *t.app->pick;
+        FrmPick& pick = *t.windows->pick;
         QWidget* w = pick.Command3D1;
         std::vector<QWidget*> expected{pick.Check3D1[1], pick.Check3D1[2], pick.Check3D1[3], pick.Check3D1[4], pick.Check3D1[5],
                                        pick.Check3D1[6], pick.Check3D1[7], pick.Check3D1[8], pick.Check3D1[9], pick.Command3D2};
@@ -137,14 +137,14 @@ private slots:
     void chapter01HidesThePlaceholder() {
         TestRun t(chapterProfile01());
         QVERIFY(t.start());
-        QVERIFY(!t.app->pick->Panel3D1[0]->isVisibleTo(t.app->pick->form()));
+        QVERIFY(!t.windows->pick->Panel3D1[0]->isVisibleTo(t.windows->pick->form()));
     }
 
     void switchingOffTopics() {
         TestRun t(chapterProfile03());
         QVERIFY(t.start());
-        FrmPick& pick = *t.app->pick;
-        RunState& run = t.app->run;
+        FrmPick& pick = *t.windows->pick;
+        RunState& run = t.app->run();
         for (int i = 1; i <= 5; ++i) {
             clickBox(pick.Check3D1[i]);
             QVERIFY(!pick.Check3D1[i]->isChecked());
@@ -172,10 +172,10 @@ private slots:
     void continueWithFourTopics() {
         TestRun t(chapterProfile03());
         QVERIFY(t.start());
-        FrmPick& pick = *t.app->pick;
+        FrmPick& pick = *t.windows->pick;
         for (int i : {2, 4, 6, 8, 9}) clickBox(pick.Check3D1[i]);
         QTest::mouseClick(pick.Command3D1, Qt::LeftButton);
-        const RunState& run = t.app->run;
+        const RunState& run = t.app->run();
         for (int i = 1; i <= 9; ++i) {
             const bool on = i == 1 || i == 3 || i == 5 || i == 7;
             QCOMPARE(int(run.topicOn[size_t(i)]), on ? -1 : 0);
@@ -184,45 +184,45 @@ private slots:
         QCOMPARE(int(run.topicsOnCount), 4);
         // The profile's own names never change.
         QCOMPARE(QString::fromStdString(chapterProfile03().topicNames[2]), QStringLiteral(" Velocity"));
-        QVERIFY(t.app->menu->isVisible());
+        QVERIFY(t.windows->menu->isVisible());
         QVERIFY(pick.isVisible());  // stays open beneath the menu
         // The choice is made once: the topic window takes no more clicks.
         QVERIFY(!pick.isEnabled());
         clickBox(pick.Check3D1[1]);
         QVERIFY(pick.Check3D1[1]->isChecked());
         QCOMPARE(int(run.topicOn[1]), -1);
-        QCOMPARE(t.app->menu->caption(), std::string("Physics Quiz"));
+        QCOMPARE(t.windows->menu->caption(), std::string("Physics Quiz"));
     }
 
     void continueWithAllTopicsByAccessKey() {
         TestRun t(chapterProfile03());
         QVERIFY(t.start());
-        QVERIFY(QTest::qWaitForWindowActive(t.app->pick->form()));
-        QTest::keyClick(t.app->pick->form()->focusWidget(), Qt::Key_C, Qt::AltModifier);
+        QVERIFY(QTest::qWaitForWindowActive(t.windows->pick->form()));
+        QTest::keyClick(t.windows->pick->form()->focusWidget(), Qt::Key_C, Qt::AltModifier);
         // An access key presses the button as a short animated click.
-        QTRY_VERIFY(t.app->menu->isVisible());
-        const RunState& run = t.app->run;
+        QTRY_VERIFY(t.windows->menu->isVisible());
+        const RunState& run = t.app->run();
         for (int i = 1; i <= 9; ++i) {
             QCOMPARE(int(run.topicOn[size_t(i)]), -1);
             QVERIFY(!run.topicNames[size_t(i)].empty());
         }
-        QVERIFY(t.app->menu->isVisible());
+        QVERIFY(t.windows->menu->isVisible());
     }
 
     void exitFromTheTopicWindow() {
         TestRun t(chapterProfile03());
         QVERIFY(t.start());
-        QTest::mouseClick(t.app->pick->Command3D2, Qt::LeftButton);
+        QTest::mouseClick(t.windows->pick->Command3D2, Qt::LeftButton);
         QVERIFY(t.control.ended());
         QCOMPARE(t.control.status(), 0);
-        QVERIFY(!t.app->menu->isLoaded());
+        QVERIFY(!t.windows->menu->isLoaded());
     }
 
     void closeRequestIsRefused() {
         TestRun t(chapterProfile03());
         QVERIFY(t.start());
-        QVERIFY(!t.app->pick->form()->close());
-        QVERIFY(t.app->pick->isVisible());
+        QVERIFY(!t.windows->pick->form()->close());
+        QVERIFY(t.windows->pick->isVisible());
     }
 
     void menuTextsPerChapter_data() {
@@ -246,8 +246,8 @@ private slots:
         QVERIFY(profile);
         TestRun t(*profile);
         QVERIFY(t.start());
-        QTest::mouseClick(t.app->pick->Command3D1, Qt::LeftButton);
-        FrmMenu2& menu = *t.app->menu;
+        QTest::mouseClick(t.windows->pick->Command3D1, Qt::LeftButton);
+        FrmMenu2& menu = *t.windows->menu;
         QCOMPARE(menu.Panel3D5->text(), title);
         QCOMPARE(menu.Panel3D2->text(), quizText);
         QCOMPARE(menu.Panel3D4->text(), exitText);  // a panel shows "&" as it stands
@@ -261,8 +261,8 @@ private slots:
     void menuExit() {
         TestRun t(chapterProfile03());
         QVERIFY(t.start());
-        QTest::mouseClick(t.app->pick->Command3D1, Qt::LeftButton);
-        QTest::mouseClick(t.app->menu->Command3D4, Qt::LeftButton);
+        QTest::mouseClick(t.windows->pick->Command3D1, Qt::LeftButton);
+        QTest::mouseClick(t.windows->menu->Command3D4, Qt::LeftButton);
         QVERIFY(t.control.ended());
         QCOMPARE(t.control.status(), 0);
     }
@@ -271,11 +271,11 @@ private slots:
         ContentFolder folder(chapterProfile03());
         TestRun t(chapterProfile03());
         QVERIFY(t.start());
-        QTest::mouseClick(t.app->pick->Command3D1, Qt::LeftButton);
-        QTest::mouseClick(t.app->menu->Command3D1, Qt::LeftButton);
-        QVERIFY(t.app->conceptScreen->isVisible());
-        QVERIFY(t.app->menu->isVisible());  // the menu stays beneath
-        QCOMPARE(t.app->conceptScreen->caption(), std::string("Physics Quiz"));
+        QTest::mouseClick(t.windows->pick->Command3D1, Qt::LeftButton);
+        QTest::mouseClick(t.windows->menu->Command3D1, Qt::LeftButton);
+        QVERIFY(t.windows->conceptScreen->isVisible());
+        QVERIFY(t.windows->menu->isVisible());  // the menu stays beneath
+        QCOMPARE(t.windows->conceptScreen->caption(), std::string("Physics Quiz"));
     }
 };
 

@@ -30,10 +30,12 @@ void FakePrinter::printWindow(QWidget& window, const std::string&) {
 
 TestRun::TestRun(const ChapterProfile& profile, std::string launchText) {
     clipboard.content = std::move(launchText);
-    app = std::make_unique<App>(profile, AppServices{messages, clipboard, timers, control, random, clock, metrics, printer});
+    app = std::make_unique<App>(profile, services);
+    windows = std::make_unique<ChapterWindows>(*app);
 }
 
 TestRun::~TestRun() {
+    windows.reset();
     app.reset();
     settle();
 }

@@ -12,9 +12,10 @@
 
 #include "app/app.h"
 #include "engine/common/random_clock.h"
+#include "engine/results/report.h"
 #include "platform/printer.h"
 #include "platform/services.h"
-#include "engine/results/report.h"
+#include "program/chapter_windows.h"
 #include "support/engine/fixed_metrics.h"
 
 namespace quiz::testing {
@@ -112,7 +113,7 @@ public:
     std::chrono::system_clock::time_point now() const override { return at; }
 };
 
-// A chapter program run with fake services.
+// A chapter program run with fake services, and its windows.
 struct TestRun {
     explicit TestRun(const ChapterProfile& profile, std::string launchText = "PQMPhysics Quiz@Ada@Lovelace");
     ~TestRun();
@@ -125,7 +126,9 @@ struct TestRun {
     FixedClock clock;
     FixedMetrics metrics;
     FakePrinter printer;
+    PlatformServices services{messages, clipboard, timers, control, random, clock, metrics, printer};
     std::unique_ptr<App> app;
+    std::unique_ptr<ChapterWindows> windows;
 
     bool start() { return app->start(); }
 };
