@@ -1,12 +1,15 @@
 // The handler runner: errors become the error report and end the program;
 // nested handlers pass errors on; handlers that a modal message box's event
-// loop runs stop their own errors.
+// loop runs stop their own errors; a window's handlers, wired by
+// connectHandler, run through it with their arguments.
 #include <QEventLoop>
 #include <QTest>
 #include <QTimer>
 
 #include <stdexcept>
 
+#include "platform/controls.h"
+#include "platform/form.h"
 #include "platform/services.h"
 #include "support/windows/window_support.h"
 
@@ -33,7 +36,38 @@ public:
     }
 };
 
+// A window whose handlers fail, naming what reached them: a button's click,
+// a check box's toggle with the box's index bound, and a key press that a
+// control calls back with its character code.
+class FailingWindow final : public Window {
+public:
+    using Window::Window;
+    const char* name() const override { return "FailingWindow"; }
+    QPointer<Command3D> button;
+    QPointer<Check3D> box;
+    std::function<void(int)> onKey;
+
+    void Button_Click() { throw std::runtime_error("clicked"); }
+    void Check_Click(int index) { throw std::runtime_error("box " + std::to_string(index)); }
+    void KeyPress(int code) { throw std::runtime_error("key " + std::to_string(code)); }
+
+protected:
+    void build(FormWidget& form) override {
+        button = new Command3D(&form, "&Go");
+        form.place(button, {0, 0, 900, 400});
+        box = new Check3D(&form);
+        form.place(box, {0, 600, 900, 400});
+        connectHandler(button, &QPushButton::clicked, &FailingWindow::Button_Click);
+        connectHandler(box, &QCheckBox::toggled, &FailingWindow::Check_Click, 7);
+        connectHandler(onKey, &FailingWindow::KeyPress);
+    }
+};
+
+enum class Event { Click, Toggle, KeyCallback };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Event)
 
 class HandlerTest : public QObject {
     Q_OBJECT
@@ -86,6 +120,38 @@ private slots:
         QCOMPARE(messages.shown.size(), size_t(2));
         QCOMPARE(QString::fromStdString(messages.shown[1]), QStringLiteral("The program has to stop because of an error:\n\ntick failed"));
         QVERIFY(outerGoesOn);  // the outer handler returned normally
+    }
+
+    void connectedHandlersRunUnderTheErrorRule_data() {
+        QTest::addColumn<Event>("event");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("button click") << Event::Click << "clicked";
+        QTest::newRow("check box with its index") << Event::Toggle << "box 7";
+        QTest::newRow("called-back key press") << Event::KeyCallback << "key 65";
+    }
+    void connectedHandlersRunUnderTheErrorRule() {
+        QFETCH(Event, event);
+        QFETCH(QString, error);
+        FakeMessageBox messages;
+        FakeClipboard clipboard;
+        FakeTimerFactory timers;
+        FakeProgramControl control;
+        ScriptedRandom random;
+        FixedClock clock;
+        FixedMetrics metrics;
+        FakePrinter printer;
+        PlatformServices services(messages, clipboard, timers, control, random, clock, metrics, printer);
+        FailingWindow window(services);
+        window.show();
+        switch (event) {
+            case Event::Click: QTest::mouseClick(window.button, Qt::LeftButton); break;
+            case Event::Toggle: window.box->setValue(true); break;
+            case Event::KeyCallback: window.onKey('A'); break;
+        }
+        QVERIFY(control.ended());
+        QCOMPARE(control.status(), HandlerRunner::ErrorStatus);
+        QCOMPARE(messages.shown.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(messages.shown[0]), QString::fromStdString(errorReportText(error.toStdString())));
     }
 
     void nothingRunsWhileTheReportIsUp() {

@@ -3,6 +3,7 @@
 // the analysis window, and on to the next quiz.
 #include <QTest>
 
+#include <map>
 #include <set>
 
 #include "windows/FrmMenu2.h"
@@ -48,7 +49,53 @@ struct QuizRun {
     }
 };
 
+// Writes down, in order, what the run traces ("finished score 7", "show
+// FrmStats") and each window that hides ("hide FrmQuestion", or "unload
+// FrmQuestion" when the hiding came from unloading it) or whose widget goes
+// ("gone FrmQuestion").
+class StepLog final : public QObject {
+public:
+    explicit StepLog(TestRun& t) {
+        for (Window* w : std::initializer_list<Window*>{t.windows->question.get(), t.windows->notice.get(), t.windows->help.get(),
+                                                        t.windows->stats.get()}) {
+            windows_[QString::fromLatin1(w->name())] = w;
+            if (w->isLoaded()) watch(w->form());
+        }
+        t.services.trace = [this](const std::string& line) { steps.append(QString::fromStdString(line)); };
+        qApp->installEventFilter(this);
+    }
+    ~StepLog() override { qApp->removeEventFilter(this); }
+    QStringList steps;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* w = qobject_cast<QWidget*>(o);
+        const auto it = w && w->isWindow() ? windows_.find(w->objectName()) : windows_.end();
+        if (it == windows_.end()) return false;
+        if (e->type() == QEvent::Show) watch(w);
+        if (e->type() == QEvent::Hide) steps.append((it->second->isLoaded() ? "hide " : "unload ") + it->first);
+        return false;
+    }
+
+private:
+    void watch(QWidget* form) {
+        if (!watched_.insert(form).second) return;
+        const QString name = form->objectName();
+        connect(form, &QObject::destroyed, this, [this, name, form] {
+            steps.append("gone " + name);
+            watched_.erase(form);
+        });
+    }
+
+    std::map<QString, Window*> windows_;
+    std::set<QObject*> watched_;
+};
+
+enum class LastStep { AnswerKey, NoticeOk, HelpOk };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(LastStep)
 
 class QuizFlowTest : public QObject {
     Q_OBJECT
@@ -157,6 +204,17 @@ private slots:
         QCOMPARE(r.timer()->periodsStarted, periods + 1);  // a full period after OK
         QCOMPARE(int(r.run().questionNumber), number + 1);
         QCOMPARE(r.q().form()->focusWidget(), static_cast<QWidget*>(r.q().Text1));
+        // The next notice names its own letter, and Help holds the focus
+        // again although OK was pressed last: Enter opens the help window.
+        r.rightUntilChoices(2);
+        const char next = char('A' + r.run().correctChoice - 1);
+        r.key(r.wrongLetter());
+        QVERIFY(notice.isVisible());
+        QCOMPARE(notice.Label1->text(), QStringLiteral("The Correct Answer is ") + QChar(next));
+        QCOMPARE(notice.form()->focusWidget(), static_cast<QWidget*>(notice.Command2));
+        QTest::keyClick(notice.form()->focusWidget(), Qt::Key_Return);
+        QVERIFY(r.win().help->isVisible());
+        QVERIFY(!notice.isVisible());
     }
 
     void wrongAnswerThenHelpThenOk() {
@@ -234,6 +292,53 @@ private slots:
         QCOMPARE(presented, 15);
         QCOMPARE(correct, right);
         QCOMPARE(stats.Panel3D18->text(), QString::number(int(std::floor(100.0 * right / 15 + 0.5))));
+    }
+
+    // The three ways out of the last question end the quiz with the same
+    // steps, in the same order; only the notice's own OK closes the notice,
+    // after the analysis shows and, last of all, unloading it.
+    void everyEndOfAQuizTakesTheSameSteps_data() {
+        QTest::addColumn<LastStep>("last");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("noticeStaysLoaded");
+        const QStringList end{"finished score S", "show FrmStats", "hide FrmQuestion"};
+        QTest::newRow("right answer") << LastStep::AnswerKey << end + QStringList{"gone FrmQuestion"} << true;
+        QTest::newRow("notice OK") << LastStep::NoticeOk
+                                   << QStringList{"finished score S", "show FrmStats", "hide frmAnswer", "hide FrmQuestion",
+                                                  "gone FrmQuestion", "gone frmAnswer"}
+                                   << false;
+        QTest::newRow("help window OK") << LastStep::HelpOk << QStringList{"hide frmHelp"} + end + QStringList{"gone FrmQuestion"}
+                                        << true;
+    }
+    void everyEndOfAQuizTakesTheSameSteps() {
+        QFETCH(LastStep, last);
+        QFETCH(QStringList, steps);
+        QFETCH(bool, noticeStaysLoaded);
+        QuizRun r;
+        r.start();
+        // The notice is loaded early in the quiz, as it may be at its end.
+        r.rightUntilChoices(2);
+        r.key(r.wrongLetter());
+        QTest::mouseClick(r.win().notice->Command1, Qt::LeftButton);
+        while (r.run().questionNumber < 15) r.enter();
+        QVERIFY(r.run().choiceCount >= 2);  // a wrong letter exists
+        if (last != LastStep::AnswerKey) r.key(r.wrongLetter());
+        if (last == LastStep::HelpOk) QTest::mouseClick(r.win().notice->Command2, Qt::LeftButton);
+        StepLog log(r.t);
+        switch (last) {
+            case LastStep::AnswerKey: r.key(r.rightLetter()); break;
+            case LastStep::NoticeOk: QTest::mouseClick(r.win().notice->Command1, Qt::LeftButton); break;
+            case LastStep::HelpOk: QTest::mouseClick(r.win().help->Command1, Qt::LeftButton); break;
+        }
+        settle();
+        steps.replaceInStrings("finished score S", "finished score " + r.win().stats->Panel3D14->text());
+        QCOMPARE(log.steps, steps);
+        QCOMPARE(r.win().stats->Panel3D14->text(), QString::number(r.run().quizScore));
+        QVERIFY(r.win().stats->isVisible());
+        QVERIFY(!r.q().isLoaded());
+        QCOMPARE(r.win().notice->isLoaded(), noticeStaysLoaded);
+        QVERIFY(!r.win().notice->isVisible());
+        QVERIFY(!r.win().help->isVisible());
     }
 
     void lastQuestionByHelpAndByRightAnswer() {
