@@ -40,10 +40,6 @@ void countRightAnswer(RunState& run) {
 
 char correctLetter(const RunState& run) { return static_cast<char>('A' + run.correctChoice - 1); }
 
-std::string correctAnswerText(const RunState& run) {
-    return std::string("The Correct Answer is ") + correctLetter(run);
-}
-
 AnswerStep applyAnswerKey(RunState& run, int keyCode, double score) {
     const KeyOutcome outcome = classifyAnswerKey(keyCode, run.choiceCount, run.correctChoice);
     switch (outcome) {

@@ -4,8 +4,6 @@
 // result back with captionNumber.
 #pragma once
 
-#include <string>
-
 #include "engine/common/run_state.h"
 
 namespace quiz {
@@ -45,9 +43,6 @@ void countRightAnswer(RunState& run);
 
 // The capital letter of the correct display position: 'A' + CorrectChoice - 1.
 char correctLetter(const RunState& run);
-
-// The wrong-answer notice's label: "The Correct Answer is " and the letter.
-std::string correctAnswerText(const RunState& run);
 
 // The whole answer-key step on the score: classifies the key for the
 // question on screen, moves the score and, for a right answer, counts it.
