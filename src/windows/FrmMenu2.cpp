@@ -22,10 +22,11 @@ void FrmMenu2::build(FormWidget& form) {
     Panel3D5->setForeColor(DesignRed);
 
     const DesignFont buttonFont{"Times New Roman", 12, true};
-    auto button = [&](QPointer<Command3D>& b, const char* caption, TwipRect r, QColor c) {
+    auto button = [&](QPointer<Command3D>& b, const char* caption, TwipRect r, QColor c, void (FrmMenu2::*click)()) {
         b = new Command3D(&form, caption);
         form.place(b, r, buttonFont);
         b->setForeColor(c);
+        connectHandler(b, &QPushButton::clicked, click);
     };
     auto panel = [&](QPointer<Panel3D>& p, const std::string& caption, TwipRect r) {
         p = new Panel3D(&form);
@@ -33,17 +34,13 @@ void FrmMenu2::build(FormWidget& form) {
         p->setCaption(caption);
         p->setForeColor(DesignBlack);
     };
-    button(Command3D1, "&Concepts", {1920, 2280, 1600, 500}, DesignBlue);
+    button(Command3D1, "&Concepts", {1920, 2280, 1600, 500}, DesignBlue, &FrmMenu2::Command3D1_Click);
     panel(Panel3D1, "Review Basic Principles and Concepts", {3780, 2100, 4500, 855});
-    button(Command3D2, "&Quiz", {1920, 3300, 1600, 500}, DesignBlue);
+    button(Command3D2, "&Quiz", {1920, 3300, 1600, 500}, DesignBlue, &FrmMenu2::Command3D2_Click);
     panel(Panel3D2, profile.menuQuizDescription, {3840, 3120, 4425, 855});
-    button(Command3D4, "&Exit", {1920, 4860, 1600, 500}, DesignRed);
+    button(Command3D4, "&Exit", {1920, 4860, 1600, 500}, DesignRed, &FrmMenu2::Command3D4_Click);
     panel(Panel3D4, profile.menuExitDescription, {3840, 4860, 4365, 495});
     Frame3D1->lower();
-
-    connectHandler(Command3D1, &QPushButton::clicked, &FrmMenu2::Command3D1_Click);
-    connectHandler(Command3D2, &QPushButton::clicked, &FrmMenu2::Command3D2_Click);
-    connectHandler(Command3D4, &QPushButton::clicked, &FrmMenu2::Command3D4_Click);
 }
 
 void FrmMenu2::afterBuild() {

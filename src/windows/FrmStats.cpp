@@ -47,21 +47,17 @@ void FrmStats::build(FormWidget& form) {
     Panel3D19 = panel({5670, 5400, 3550, 1080}, 8.25, "");
 
     const DesignFont buttonFont{"MS Sans Serif", 8.25, true};
-    auto button = [&](const char* caption, TwipRect r) {
+    auto button = [&](const char* caption, TwipRect r, void (FrmStats::*click)()) {
         auto* b = new Command3D(&form, caption);
         form.place(b, r, buttonFont);
+        connectHandler(b, &QPushButton::clicked, click);
         return b;
     };
-    Command3D3 = button("&Repeat Quiz", {5790, 5520, 3280, 405});
-    Command3D4 = button("&Options", {5790, 5920, 1095, 405});
-    Command3D2 = button("&Print", {6885, 5920, 1095, 405});
-    Command3D1 = button("&Exit", {7980, 5920, 1095, 405});
+    Command3D3 = button("&Repeat Quiz", {5790, 5520, 3280, 405}, &FrmStats::Command3D3_Click);
+    Command3D4 = button("&Options", {5790, 5920, 1095, 405}, &FrmStats::Command3D4_Click);
+    Command3D2 = button("&Print", {6885, 5920, 1095, 405}, &FrmStats::Command3D2_Click);
+    Command3D1 = button("&Exit", {7980, 5920, 1095, 405}, &FrmStats::Command3D1_Click);
     Frame3D1->lower();
-
-    connectHandler(Command3D1, &QPushButton::clicked, &FrmStats::Command3D1_Click);
-    connectHandler(Command3D2, &QPushButton::clicked, &FrmStats::Command3D2_Click);
-    connectHandler(Command3D3, &QPushButton::clicked, &FrmStats::Command3D3_Click);
-    connectHandler(Command3D4, &QPushButton::clicked, &FrmStats::Command3D4_Click);
 }
 
 void FrmStats::afterBuild() {
