@@ -132,26 +132,18 @@ private slots:
     void connectedHandlersRunUnderTheErrorRule() {
         QFETCH(Event, event);
         QFETCH(QString, error);
-        FakeMessageBox messages;
-        FakeClipboard clipboard;
-        FakeTimerFactory timers;
-        FakeProgramControl control;
-        ScriptedRandom random;
-        FixedClock clock;
-        FixedMetrics metrics;
-        FakePrinter printer;
-        PlatformServices services(messages, clipboard, timers, control, random, clock, metrics, printer);
-        FailingWindow window(services);
+        FakeServices fakes;
+        FailingWindow window(fakes.services);
         window.show();
         switch (event) {
             case Event::Click: QTest::mouseClick(window.button, Qt::LeftButton); break;
             case Event::Toggle: window.box->setValue(true); break;
             case Event::KeyCallback: window.onKey('A'); break;
         }
-        QVERIFY(control.ended());
-        QCOMPARE(control.status(), HandlerRunner::ErrorStatus);
-        QCOMPARE(messages.shown.size(), size_t(1));
-        QCOMPARE(QString::fromStdString(messages.shown[0]), QString::fromStdString(errorReportText(error.toStdString())));
+        QVERIFY(fakes.control.ended());
+        QCOMPARE(fakes.control.status(), HandlerRunner::ErrorStatus);
+        QCOMPARE(fakes.messages.shown.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(fakes.messages.shown[0]), QString::fromStdString(errorReportText(error.toStdString())));
     }
 
     void nothingRunsWhileTheReportIsUp() {

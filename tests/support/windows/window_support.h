@@ -113,11 +113,8 @@ public:
     std::chrono::system_clock::time_point now() const override { return at; }
 };
 
-// A chapter program run with fake services, and its windows.
-struct TestRun {
-    explicit TestRun(const ChapterProfile& profile, std::string launchText = "PQMPhysics Quiz@Ada@Lovelace");
-    ~TestRun();
-
+// Every service faked, bundled as a run and its windows receive them.
+struct FakeServices {
     FakeClipboard clipboard;
     FakeMessageBox messages;
     FakeTimerFactory timers;
@@ -127,6 +124,13 @@ struct TestRun {
     FixedMetrics metrics;
     FakePrinter printer;
     PlatformServices services{messages, clipboard, timers, control, random, clock, metrics, printer};
+};
+
+// A chapter program run with fake services, and its windows.
+struct TestRun : FakeServices {
+    explicit TestRun(const ChapterProfile& profile, std::string launchText = "PQMPhysics Quiz@Ada@Lovelace");
+    ~TestRun();
+
     std::unique_ptr<App> app;
     std::unique_ptr<ChapterWindows> windows;
 
