@@ -2,8 +2,6 @@
 
 #include <charconv>
 #include <fstream>
-#include <iterator>
-#include <limits>
 
 #include "engine/common/errors.h"
 
@@ -27,6 +25,29 @@ std::string badCharacterText(std::string_view line, std::size_t at, int contentO
     const int code = static_cast<unsigned char>(line[at]);
     return "character " + std::to_string(at + 1) + " of a scrambled line has code " + std::to_string(code) +
            ", which less the content offset " + std::to_string(contentOffset) + " lies outside 0 to 255";
+}
+
+// Index files: blanks, commas and line ends separate numbers.
+bool isIndexSeparator(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n'; }
+
+// Characters of an index number kept for reading and for the error report;
+// a longer run is no 32-bit number anyway.
+constexpr std::size_t MaxIndexToken = 64;
+
+// How many leading characters of `text` read as a whole number: an optional
+// sign and the digits after it (0 when there are no digits).
+std::size_t wholeNumberLength(std::string_view text) {
+    std::size_t i = (!text.empty() && (text[0] == '+' || text[0] == '-')) ? 1 : 0;
+    const std::size_t digits = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    return i == digits ? 0 : i;
+}
+
+// A sign and digits as a 32-bit number; false when it does not fit.
+bool parseWholeNumber(std::string_view text, std::int32_t& value) {
+    if (!text.empty() && text[0] == '+') text.remove_prefix(1);
+    const auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return err == std::errc{} && end == text.data() + text.size();
 }
 
 bool beginsWith(std::string_view line, std::string_view start) {
@@ -187,36 +208,36 @@ std::vector<std::int32_t> readIndexFile(const std::filesystem::path& path, std::
 
     std::vector<std::int32_t> numbers;
     numbers.reserve(static_cast<std::size_t>(count > 0 ? count : 0));
-    std::string token;
     int lineNumber = 1;
-    int tokenLine = 1;
-    auto takeToken = [&] {
-        if (token.empty()) return;
+    while (static_cast<int>(numbers.size()) < count) {
+        // Separators before the number.
+        int c = in.get();
+        while (c != std::char_traits<char>::eof() && isIndexSeparator(static_cast<char>(c))) {
+            if (c == '\n') ++lineNumber;
+            c = in.get();
+        }
+        if (c == std::char_traits<char>::eof()) break;
+
+        // The number's characters, up to the next separator.  The last
+        // number needed is read only as far as it goes on as a number, so
+        // that nothing after it is looked at.
+        const bool last = static_cast<int>(numbers.size()) + 1 == count;
+        std::string token(1, static_cast<char>(c));
+        while (token.size() < MaxIndexToken) {
+            c = in.peek();
+            if (c == std::char_traits<char>::eof() || isIndexSeparator(static_cast<char>(c))) break;
+            token.push_back(static_cast<char>(in.get()));
+        }
+        const std::size_t used = wholeNumberLength(token);
         std::int32_t value = 0;
-        const char* first = token.data();
-        const char* last = token.data() + token.size();
-        if (*first == '+') ++first;
-        const auto [end, err] = std::from_chars(first, last, value);
-        if (first == last || err != std::errc{} || end != last) {
+        const bool fits = used > 0 && parseWholeNumber(std::string_view(token).substr(0, used), value);
+        if (!fits || (!last && used != token.size())) {
             throw ContentError(name + ", number " + std::to_string(numbers.size() + 1) + " (line " +
-                               std::to_string(tokenLine) + "): " + inQuotes(token) +
+                               std::to_string(lineNumber) + "): " + inQuotes(token) +
                                " is not a whole number between -2147483648 and 2147483647");
         }
         numbers.push_back(value);
-        token.clear();
-    };
-    char c = 0;
-    while (static_cast<int>(numbers.size()) < count && in.get(c)) {
-        if (c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n') {
-            takeToken();
-            if (c == '\n') ++lineNumber;
-            continue;
-        }
-        if (token.empty()) tokenLine = lineNumber;
-        if (token.size() < 64) token.push_back(c);
-        else throw ContentError(name + ", line " + std::to_string(lineNumber) + ": a number is too long");
     }
-    if (static_cast<int>(numbers.size()) < count) takeToken();
     if (static_cast<int>(numbers.size()) < count) {
         throw ContentError(name + ": the file holds only " + std::to_string(numbers.size()) + " numbers; " +
                            std::to_string(count) + " are needed");

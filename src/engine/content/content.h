@@ -114,8 +114,11 @@ void readQuestionRecord(ContentFile& file, std::int32_t position, int number, Sl
 void readConceptRecord(ContentFile& file, std::int32_t position, int page, ConceptPageLines& row);
 
 // Reads the first `count` whole numbers of an index file.  Blanks, commas and
-// line ends separate numbers; whatever follows them is ignored.  A missing
-// file, too few numbers or a token that is not a 32-bit whole number is a
+// line ends separate numbers.  The last number needed is read as far as it
+// goes on as a number (an optional sign and digits), and whatever follows it
+// is ignored: letters stuck to it, a DOS end-of-file mark, more numbers.  A
+// missing file, too few numbers, a number before the last that is not a
+// whole number standing alone, or a number that does not fit 32 bits is a
 // ContentError.  `kind` names the file in errors ("Bank index").
 std::vector<std::int32_t> readIndexFile(const std::filesystem::path& path, std::string_view kind, int count);
 

@@ -286,23 +286,55 @@ TEST(ContentErrors, PositionsOutsideTheFileAndMissingFiles) {
 
 TEST(IndexFile, TakesExactlyTheNumbersNeededAndIgnoresTheRest) {
     TempFolder folder;
-    folder.write("QMark_03.dat", "1\r\n35, 70 ,  +90\n\n 120\t7 garbage that is never read");
-    EXPECT_EQ(readIndexFile(folder / "QMark_03.dat", "Bank index", 6),
-              (std::vector<std::int32_t>{1, 35, 70, 90, 120, 7}));
-    EXPECT_EQ(readIndexFile(folder / "QMark_03.dat", "Bank index", 0), std::vector<std::int32_t>{});
-    folder.write("QMark_03.dat", "1\n2\n3");  // no line end after the last number
-    EXPECT_EQ(readIndexFile(folder / "QMark_03.dat", "Bank index", 3), (std::vector<std::int32_t>{1, 2, 3}));
+    struct Case {
+        std::string text;
+        int count;
+        std::vector<std::int32_t> numbers;
+    };
+    const std::vector<Case> cases = {
+        {"1\r\n35, 70 ,  +90\n\n 120\t7 garbage that is never read", 6, {1, 35, 70, 90, 120, 7}},
+        {"1\r\n35", 0, {}},
+        {"1\n2\n3", 3, {1, 2, 3}},  // no line end after the last number
+        // The last number read stops at the first character that cannot
+        // continue it; whatever follows is never looked at.
+        {"1 2 3x", 3, {1, 2, 3}},
+        {"1\r\n2\r\n3\x1A", 3, {1, 2, 3}},  // a DOS end-of-file mark
+        {"1\r\n2\r\n3\r\n\x1A", 3, {1, 2, 3}},
+        {"7,-12.5e3 and more", 2, {7, -12}},
+        {"2147483647;-2147483648", 1, {2147483647}},
+        {"1 -2147483648x", 2, {1, -2147483648}},
+        {"0001 2", 1, {1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        folder.write("QMark_03.dat", c.text);
+        EXPECT_EQ(readIndexFile(folder / "QMark_03.dat", "Bank index", c.count), c.numbers);
+    }
 }
 
 TEST(IndexFile, ShortMissingOrMalformedIndexIsAContentError) {
     TempFolder folder;
     struct Case {
-        const char* text;
+        std::string text;
         const char* what;
     };
-    for (const Case& c : {Case{"1\n2\n", "holds only 2 numbers; 3 are needed"}, Case{"", "holds only 0 numbers"},
-                          Case{"1\n2x\n3\n", "\"2x\" is not a whole number"},
-                          Case{"1\n99999999999\n3\n", "\"99999999999\" is not a whole number"}}) {
+    const std::vector<Case> cases = {
+        {"1\n2\n", "holds only 2 numbers; 3 are needed"},
+        {"", "holds only 0 numbers"},
+        {"1\n2\n\x1A", "number 3 (line 3)"},
+        // Before the last number needed, a number must stand alone.
+        {"1\n2x\n3\n", "number 2 (line 2): \"2x\" is not a whole number"},
+        {"1\x1A\n2\n3", "number 1 (line 1): \"1\x1A\" is not a whole number"},
+        {"1\n+-2\n3\n", "\"+-2\" is not a whole number"},
+        {"1\n99999999999\n3\n", "\"99999999999\" is not a whole number"},
+        // The last one must begin with a number that fits 32 bits.
+        {"1\n2\nx3\n", "number 3 (line 3): \"x3\" is not a whole number"},
+        {"1\n2\n-\n", "\"-\" is not a whole number"},
+        {"1 2 2147483648x", "\"2147483648x\" is not a whole number"},
+        {"1 2 -99999999999", "\"-99999999999\" is not a whole number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
         folder.write("QMark_03.dat", c.text);
         const std::string message = errorOf([&] { readIndexFile(folder / "QMark_03.dat", "Bank index", 3); });
         EXPECT_NE(message.find("Bank index \"" + (folder / "QMark_03.dat").string()), std::string::npos) << message;
