@@ -1,5 +1,7 @@
 #include "content/packer.h"
 
+#include "engine/common/numbers.h"
+
 #include <cstdio>
 #include <fstream>
 #include <optional>
@@ -39,7 +41,15 @@ void checkPicture(int value, const std::string& where) {
 }
 
 std::string questionHeader(const QuestionSource& q, int number, const std::string& where) {
-    if (!q.rawHeader.empty()) return q.rawHeader;
+    if (!q.rawHeader.empty()) {
+        // The quiz draw and the question page refuse a topic outside 0 to 9.
+        const int topic = headerField(q.rawHeader, 11);
+        if (topic < 0 || topic > 9) {
+            throw PackError(where + ": the header's topic field (columns 11-12) reads topic " + std::to_string(topic) +
+                            ", outside 0 to 9");
+        }
+        return q.rawHeader;
+    }
     if (q.topic < 0 || q.topic > 9) {
         throw PackError(where + ": topic " + std::to_string(q.topic) + " lies outside 0 to 9");
     }
@@ -70,11 +80,15 @@ std::string conceptHeader(const ConceptSource& c, int page, const std::string& w
 }
 
 // One scrambled line of a part closed by `marker`: refuses what would not
-// read back as written.
+// read back as written or would cut its page short.  Text lines are stored
+// scrambled, so a line that reads "HELP" or "END" is no marker line; but the
+// help and concept pages stop drawing at the first line that begins with
+// "END", so no line of such a part may begin with it.
 std::string scrambledPartLine(std::string_view plain, std::string_view marker, int contentOffset,
                               const std::string& where) {
-    if (plain == HelpMarker || plain == EndMarker) {
-        throw PackError(where + ": a line may not be the marker " + inQuotes(plain));
+    if (marker == EndMarker && beginsWith(plain, EndMarker)) {
+        throw PackError(where + ": the line begins with " + inQuotes(EndMarker) +
+                        ", the marker that ends the page: the page would stop there and lose the rest");
     }
     std::string stored;
     try {

@@ -11,7 +11,8 @@
 //   pictures: 1 0 0          up to 3 question picture numbers, 0 to 99
 //   help-pictures: 2 0 0     up to 3 help picture numbers, 0 to 99
 //   header: <text>           optional: the header line verbatim, in place of
-//                            the one built from topic and pictures
+//                            the one built from topic and pictures; its
+//                            topic field must read 0 to 9
 //   text: <text>             a question text line (one per line, in order)
 //   choice: <text>           a choice, 1 to 5; the FIRST is the correct one;
 //                            the labels "(A)" ... are added by the packer
@@ -25,6 +26,8 @@
 // rest is kept verbatim, markup codes included ("$", "^", "#", "_", "!", "\",
 // "@", "&", ";", "[", "]", "{", "}").  "text:" alone is an empty line.  Every
 // character must exist in Windows-1252 and stay within 255 once scrambled.
+// A help line or a concept page's text line may not begin with "END": its
+// page would stop there.
 //
 // Header lines: a question's topic sits at columns 11-12, its pictures at
 // 15-16, 18-19, 21-22 and its help pictures at 25-26, 28-29, 31-32; a concept

@@ -232,9 +232,14 @@ TEST(QuizDraw, TopicOutsideZeroToNineIsAContentError) {
     for (const char* field : {"12", "-1", "10"}) {
         SCOPED_TRACE(field);
         DrawFixture f(topicsCycling(20));
+        // The packer refuses such a header, so it is put into the bank by hand.
         auto src = bankWithTopics(topicsCycling(20));
-        src.questions[4].rawHeader = headerWithTopic(field);
-        content::writeChapterFiles(src, f.profile, f.folder.path());
+        src.questions[4].rawHeader = headerWithTopic(" 1");
+        const content::PackedFiles files = content::pack(src);
+        std::string bank = files.bank;
+        bank.replace(bank.find(src.questions[4].rawHeader), src.questions[4].rawHeader.size(), headerWithTopic(field));
+        f.folder.write("QGraf_03.bin", bank);
+        f.folder.write("QMark_03.dat", files.bankIndex);
         ScriptedRandom random(cycle(20), 20);
         try {
             f.draw(random);

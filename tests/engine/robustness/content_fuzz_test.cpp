@@ -37,7 +37,7 @@ constexpr int PictureControls = 99;  // every picture number a header can name
 // Markup-rich text of a fixed shape, for valid files.
 const std::vector<std::string> Phrases = {
     "v$=$v{0}$+$at",  "#p$r^2",  "10$m/s^2$_$up", "1$!m", "[given]$&",  "@Large&$again",
-    "x\\1$and$x\\2",  "",        "HELP$me",      "End of it", "ENDLESS", "(B) not a row",
+    "x\\1$and$x\\2",  "",        "HELP$me",      "End of it", " ENDLESS", "(B) not a row",
     "\xe9t\xe9$\x80", "a;b;c",   "}{}{",          "^",       "#",        "\\"};
 
 ChapterProfile fuzzProfile() {

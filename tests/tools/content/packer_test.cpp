@@ -71,8 +71,16 @@ TEST(Packer, RefusesWhatTheReadersWouldRefuseOrMisread) {
         {"topic 10", [](auto& s) { s.questions[0].topic = 10; }, "topic 10"},
         {"topic -1", [](auto& s) { s.questions[0].topic = -1; }, "topic -1"},
         {"picture 100", [](auto& s) { s.questions[0].helpPictures[2] = 100; }, "picture number 100"},
-        {"text line equal to HELP", [](auto& s) { s.questions[0].text = {"HELP"}; }, "marker"},
+        {"header whose topic field reads 12",
+         [](auto& s) { s.questions[0].rawHeader = testing::headerWithTopic("12"); }, "reads topic 12"},
+        {"header whose topic field reads -1",
+         [](auto& s) { s.questions[0].rawHeader = testing::headerWithTopic("-1"); }, "reads topic -1"},
+        // The help and concept pages stop at the first line beginning "END".
         {"help line equal to END", [](auto& s) { s.questions[0].help = {"END"}; }, "marker"},
+        {"help line beginning with END", [](auto& s) { s.questions[0].help = {"Because.", "ENDS here"}; },
+         "begins with \"END\""},
+        {"concept line beginning with END", [](auto& s) { s.concepts[0].text = {"END of the page", "more"}; },
+         "the page would stop there"},
         // "529=" scrambles to "HELP" and "2;1" to "END": they would not read back.
         {"text that scrambles to HELP", [](auto& s) { s.questions[0].text = {"529= x"}; }, "once scrambled"},
         {"help that scrambles to END", [](auto& s) { s.questions[0].help = {"2;1x"}; }, "once scrambled"},
@@ -103,6 +111,38 @@ TEST(Packer, RefusesWhatTheReadersWouldRefuseOrMisread) {
             EXPECT_NE(std::string(e.what()).find(c.what), std::string::npos) << e.what();
         }
     }
+}
+
+// Text lines are stored scrambled, so the letters of a marker in them are
+// no marker line; only "END" at the start of a help or concept line cuts the
+// page short.
+TEST(Packer, LinesSpellingAMarkerWhereItEndsNothingPackAndReadBack) {
+    ChapterSource src;
+    QuestionSource q;
+    q.rawHeader = testing::headerWithTopic(" 9");
+    q.text = {"HELP", "END", "ENDING"};
+    q.choices = {"HELP", "END"};
+    q.help = {"HELP", "HELPING", "End"};
+    src.questions = {q};
+    ConceptSource c;
+    c.text = {"HELP", "HELP me", " END"};
+    src.concepts = {c};
+    const ChapterProfile profile = testing::testProfile(1, 1);
+    TempFolder folder;
+    content::writeChapterFiles(src, profile, folder.path());
+    ContentFile bank(folder / "QGraf_03.bin", "Question bank");
+    SlotLines question{}, help{};
+    readQuestionRecord(bank, 1, 1, question, help);
+    EXPECT_EQ(question[0], q.rawHeader);
+    const std::vector<std::string> questionPart = {"HELP", "END", "ENDING", "(A)HELP", "(B)END", "HELP"};
+    for (std::size_t i = 0; i < questionPart.size(); ++i) EXPECT_EQ(question[i + 1], questionPart[i]) << i;
+    const std::vector<std::string> helpPart = {"HELP", "HELPING", "End", "END"};
+    for (std::size_t i = 0; i < helpPart.size(); ++i) EXPECT_EQ(help[i + 1], helpPart[i]) << i;
+    ConceptTable pages{};
+    ConceptPositions positions{};
+    readConceptPages(profile, pages, positions, folder.path());
+    const std::vector<std::string> page = {"HELP", "HELP me", " END", "END"};
+    for (std::size_t i = 0; i < page.size(); ++i) EXPECT_EQ(pages[1][i + 1], page[i]) << i;
 }
 
 TEST(Packer, LargestRecordsPackAndReadBack) {
