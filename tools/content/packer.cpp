@@ -1,10 +1,10 @@
 #include "content/packer.h"
 
 #include "engine/common/numbers.h"
+#include "engine/content/charset.h"
 
 #include <cstdio>
 #include <fstream>
-#include <optional>
 
 namespace quiz::content {
 namespace {
@@ -184,53 +184,11 @@ void writeFile(const std::filesystem::path& path, const std::string& bytes) {
     if (!out) throw PackError("cannot write " + inQuotes(path.string()));
 }
 
-// ---------------------------------------------------------------------------
-// UTF-8 to Windows-1252
-
-std::optional<unsigned char> windows1252(char32_t u) {
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<unsigned char>(u);
-    static constexpr std::array<char32_t, 32> high = {
-        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-    for (std::size_t i = 0; i < high.size(); ++i) {
-        if (high[i] != 0 && high[i] == u) return static_cast<unsigned char>(0x80 + i);
-    }
-    return std::nullopt;
-}
-
+// UTF-8 source text as Windows-1252 bytes.
 std::string toWindows1252(std::string_view utf8, int lineNumber) {
-    const std::string where = "line " + std::to_string(lineNumber);
-    std::string out;
-    out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        char32_t u = 0;
-        std::size_t extra = 0;
-        if (b < 0x80) { u = b; }
-        else if ((b & 0xE0) == 0xC0) { u = b & 0x1F; extra = 1; }
-        else if ((b & 0xF0) == 0xE0) { u = b & 0x0F; extra = 2; }
-        else if ((b & 0xF8) == 0xF0) { u = b & 0x07; extra = 3; }
-        else throw PackError(where + ": the text is not valid UTF-8");
-        if (i + extra >= utf8.size()) throw PackError(where + ": the text is not valid UTF-8");
-        for (std::size_t j = 1; j <= extra; ++j) {
-            const auto cont = static_cast<unsigned char>(utf8[i + j]);
-            if ((cont & 0xC0) != 0x80) throw PackError(where + ": the text is not valid UTF-8");
-            u = (u << 6) | (cont & 0x3F);
-        }
-        if ((extra == 1 && u < 0x80) || (extra == 2 && u < 0x800) || (extra == 3 && u < 0x10000)) {
-            throw PackError(where + ": the text is not valid UTF-8");
-        }
-        i += extra + 1;
-        const auto c = windows1252(u);
-        if (!c) {
-            char buf[16];
-            std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(u));
-            throw PackError(where + ": the character " + buf + " does not exist in Windows-1252");
-        }
-        out.push_back(static_cast<char>(*c));
-    }
-    return out;
+    Cp1252Text text = utf8ToCp1252(utf8);
+    if (!text.problem.empty()) throw PackError("line " + std::to_string(lineNumber) + ": " + text.problem);
+    return std::move(text.bytes);
 }
 
 std::vector<int> parseNumbers(std::string_view value, std::size_t most, int lineNumber) {

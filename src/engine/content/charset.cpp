@@ -1,6 +1,7 @@
 #include "engine/content/charset.h"
 
 #include <array>
+#include <cstdio>
 
 namespace quiz {
 namespace {
@@ -46,6 +47,40 @@ constexpr std::array<char32_t, 96> SymbolHigh = {
     0,      0x232A, 0x222B, 0x2320, 0xF8F5, 0x2321, 0xF8F6, 0xF8F7,  // F0-F7
     0xF8F8, 0xF8F9, 0xF8FA, 0xF8FB, 0xF8FC, 0xF8FD, 0xF8FE, 0,       // F8-FF
 };
+
+// One character of UTF-8 text at `at`: the character and the bytes it takes,
+// or 0 bytes when the text is not valid UTF-8 there.
+struct Utf8Character {
+    char32_t c = 0;
+    std::size_t length = 0;
+};
+Utf8Character decodeUtf8(std::string_view text, std::size_t at) {
+    const auto b = static_cast<unsigned char>(text[at]);
+    char32_t c = 0;
+    std::size_t extra = 0;
+    if (b < 0x80) return {b, 1};
+    if ((b & 0xE0) == 0xC0) {
+        c = b & 0x1F;
+        extra = 1;
+    } else if ((b & 0xF0) == 0xE0) {
+        c = b & 0x0F;
+        extra = 2;
+    } else if ((b & 0xF8) == 0xF0) {
+        c = b & 0x07;
+        extra = 3;
+    } else {
+        return {};
+    }
+    if (at + extra >= text.size()) return {};
+    for (std::size_t j = 1; j <= extra; ++j) {
+        const auto next = static_cast<unsigned char>(text[at + j]);
+        if ((next & 0xC0) != 0x80) return {};
+        c = (c << 6) | (next & 0x3F);
+    }
+    // The shortest form only.
+    if ((extra == 1 && c < 0x80) || (extra == 2 && c < 0x800) || (extra == 3 && c < 0x10000)) return {};
+    return {c, extra + 1};
+}
 
 char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -118,6 +153,36 @@ std::string decodeForFont(std::string_view cp1252, std::string_view fontName) {
 
 std::u32string decodeForFont32(std::string_view cp1252, std::string_view fontName) {
     return isSymbolFont(fontName) ? symbolToUtf32(cp1252) : cp1252ToUtf32(cp1252);
+}
+
+std::optional<unsigned char> unicodeToCp1252(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
+    if (c <= 0x9F) return std::nullopt;
+    for (std::size_t i = 0; i < Cp1252High.size(); ++i)
+        if (Cp1252High[i] == c) return static_cast<unsigned char>(0x80 + i);
+    return std::nullopt;
+}
+
+Cp1252Text utf8ToCp1252(std::string_view utf8) {
+    Cp1252Text out;
+    out.bytes.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const Utf8Character u = decodeUtf8(utf8, i);
+        if (u.length == 0) {
+            out.problem = "the text is not valid UTF-8";
+            return out;
+        }
+        const auto byte = unicodeToCp1252(u.c);
+        if (!byte) {
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(u.c));
+            out.problem = std::string("the character ") + code + " does not exist in Windows-1252";
+            return out;
+        }
+        out.bytes.push_back(static_cast<char>(*byte));
+        i += u.length;
+    }
+    return out;
 }
 
 }  // namespace quiz

@@ -1,9 +1,11 @@
-// Character tables for page text: content lines are Windows-1252 bytes, and
-// a page may switch to the font "symbol", whose bytes follow the Adobe
-// Symbol encoding.  The window painter and the printer turn bytes into
-// Unicode here before they draw.
+// The one home of the character tables.  Content lines and the text of
+// pictures are Windows-1252 bytes, and text may switch to the font "symbol",
+// whose bytes follow the Adobe Symbol encoding.  The pages' painter and
+// printer and the picture player turn bytes into Unicode here before they
+// draw; the content packer turns its UTF-8 source into Windows-1252 here.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,5 +42,22 @@ std::u32string symbolToUtf32(std::string_view bytes);
 // font name is "symbol" (any case), through Windows-1252 otherwise.
 std::string decodeForFont(std::string_view cp1252, std::string_view fontName);
 std::u32string decodeForFont32(std::string_view cp1252, std::string_view fontName);
+
+// The Windows-1252 byte of a character: the reverse of cp1252ToUnicode for
+// every character the code page defines.  The C1 controls U+0080 to U+009F
+// have none, those of the five undefined bytes included (they decode to
+// controls only so that nothing is lost), nor has any character the code
+// page lacks.
+std::optional<unsigned char> unicodeToCp1252(char32_t c);
+
+// UTF-8 text as Windows-1252 bytes.  When the text is not valid UTF-8 or
+// holds a character without a byte, `problem` says so ("the text is not
+// valid UTF-8", "the character U+03A9 does not exist in Windows-1252") and
+// `bytes` holds what came before it; otherwise `problem` is empty.
+struct Cp1252Text {
+    std::string bytes;
+    std::string problem;
+};
+Cp1252Text utf8ToCp1252(std::string_view utf8);
 
 }  // namespace quiz

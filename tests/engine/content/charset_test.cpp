@@ -34,6 +34,56 @@ TEST(Cp1252, DecodesToUtf8) {
     EXPECT_EQ(cp1252ToUtf32("\x96\xB5"), U"\u2013\u00B5");
 }
 
+// The encoder is the decoder's reverse: every byte the code page defines
+// comes back from its character, and no character gives a byte that decodes
+// to another.
+TEST(Cp1252, EncodingReversesTheDecoding) {
+    const std::set<int> undefined = {0x81, 0x8D, 0x8F, 0x90, 0x9D};
+    for (int b = 0; b < 256; ++b) {
+        SCOPED_TRACE(b);
+        const auto byte = unicodeToCp1252(cp1252ToUnicode(static_cast<unsigned char>(b)));
+        if (undefined.count(b)) EXPECT_FALSE(byte.has_value());
+        else EXPECT_EQ(byte, static_cast<unsigned char>(b));
+    }
+    int encoded = 0;
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        const auto byte = unicodeToCp1252(c);
+        if (!byte) continue;
+        ++encoded;
+        ASSERT_EQ(cp1252ToUnicode(*byte), c) << static_cast<unsigned>(c);
+    }
+    EXPECT_EQ(encoded, 256 - 5);
+    EXPECT_FALSE(unicodeToCp1252(0x80).has_value());  // a C1 control, not the euro sign
+    EXPECT_FALSE(unicodeToCp1252(0x03A9).has_value());
+}
+
+TEST(Cp1252, EncodesUtf8AndSaysWhatItCannot) {
+    struct Case {
+        std::string utf8;
+        std::string bytes;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"v = 3 \xC2\xB5m/s \xE2\x80\x93 \xE2\x82\xAC\xC3\xA9", "v = 3 \xB5m/s \x96 \x80\xE9", ""},
+        {"", "", ""},
+        {"ok \xCE\xA9", "ok ", "the character U+03A9 does not exist in Windows-1252"},
+        {"\xC2\x81", "", "the character U+0081 does not exist in Windows-1252"},
+        {"\xF0\x9F\x98\x80", "", "the character U+1F600 does not exist in Windows-1252"},
+        {"a\xC3", "a", "the text is not valid UTF-8"},          // cut short
+        {"\xC3(", "", "the text is not valid UTF-8"},           // no continuation byte
+        {"\xC1\x81", "", "the text is not valid UTF-8"},       // overlong
+        {"\xE0\x80\xAF", "", "the text is not valid UTF-8"},  // overlong
+        {"\xB5", "", "the text is not valid UTF-8"},            // a Windows-1252 byte
+        {"\xF8\x88\x80\x80\x80", "", "the text is not valid UTF-8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.utf8);
+        const Cp1252Text text = utf8ToCp1252(c.utf8);
+        EXPECT_EQ(text.bytes, c.bytes);
+        EXPECT_EQ(text.problem, c.problem);
+    }
+}
+
 TEST(SymbolEncoding, GreekLetters) {
     struct Case {
         char byte;
