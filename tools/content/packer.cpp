@@ -1,81 +1,71 @@
 #include "content/packer.h"
 
-#include "engine/common/numbers.h"
-#include "engine/content/charset.h"
-
 #include <cstdio>
 #include <fstream>
+#include <limits>
+
+#include "engine/common/run_state.h"
+#include "engine/content/charset.h"
 
 namespace quiz::content {
 namespace {
 
-constexpr std::string_view HelpMarker = "HELP";
-constexpr std::string_view EndMarker = "END";
-constexpr std::string_view FirstLabel = "(A)";
-constexpr int MaxQuestions = 170;
-constexpr int MaxConceptPages = 20;
-constexpr int MaxChoices = 5;
-constexpr int MaxQuestionPartLines = 19;  // text lines + choice rows before "HELP"
-constexpr int MaxTextBeforeChoices = 15;  // "(A)" by record line 16
-constexpr int MaxHelpLines = 19;          // plus "END": 20 entries
-constexpr int MaxConceptTextLines = 29;   // header + 29 + "END": 31 entries
-constexpr int MaxLineLength = 32767;
-
-bool beginsWith(std::string_view line, std::string_view start) {
-    return line.size() >= start.size() && line.substr(0, start.size()) == start;
-}
+// The limits that the readers' tables set.
+constexpr int MaxQuestionPartLines = MaxRecordLines - 1;     // text lines + choice rows, then "HELP"
+constexpr int MaxTextBeforeChoices = LastFirstChoiceLine - 1;  // "(A)" by its last line
+constexpr int MaxHelpLines = MaxRecordLines - 1;             // then "END"
+constexpr int MaxConceptTextLines = MaxConceptLines - 1;     // then "END"
+constexpr int MaxLineLength = std::numeric_limits<std::int16_t>::max();
+constexpr int MaxPictureNumber = 99;                         // what two characters hold
 
 std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-// Writes a number right-aligned into the two characters at 1-based `column`.
-void putField(std::string& line, int column, int value) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%2d", value);
-    line.replace(static_cast<std::size_t>(column - 1), 2, buf, 2);
+// The header line's first characters, never read: "Q007", "C03".
+std::string headerLine(PictureFields lastFields, const char* labelFormat, int number) {
+    std::string line(static_cast<std::size_t>(lastFieldColumn(lastFields)), ' ');
+    char label[16];
+    std::snprintf(label, sizeof label, labelFormat, number);
+    line.replace(0, std::char_traits<char>::length(label), label);
+    return line;
 }
 
-void checkPicture(int value, const std::string& where) {
-    if (value < 0 || value > 99) {
-        throw PackError(where + ": picture number " + std::to_string(value) + " lies outside 0 to 99");
+template <std::size_t N>
+void writePictureFields(std::string& line, PictureFields fields, const std::array<int, N>& numbers,
+                        const std::string& where) {
+    static_assert(N > 0);
+    for (int i = 1; i <= fields.count && i <= static_cast<int>(N); ++i) {
+        const int value = numbers[static_cast<std::size_t>(i - 1)];
+        if (value < 0 || value > MaxPictureNumber) {
+            throw PackError(where + ": picture number " + std::to_string(value) + " lies outside 0 to " +
+                            std::to_string(MaxPictureNumber));
+        }
+        writeHeaderField(line, pictureFieldColumn(fields, i), value);
     }
 }
 
 std::string questionHeader(const QuestionSource& q, int number, const std::string& where) {
     if (!q.rawHeader.empty()) {
         // The quiz draw and the question page refuse a topic outside 0 to 9.
-        const int topic = headerField(q.rawHeader, 11);
-        if (topic < 0 || topic > 9) {
-            throw PackError(where + ": the header's topic field (columns 11-12) reads topic " + std::to_string(topic) +
-                            ", outside 0 to 9");
+        const int topic = headerTopic(q.rawHeader);
+        if (topic < 0 || topic > MaxTopic) {
+            throw PackError(where + ": the header's topic field (" + fieldColumns(TopicColumn) + ") reads topic " +
+                            std::to_string(topic) + ", outside 0 to " + std::to_string(MaxTopic));
         }
         return q.rawHeader;
     }
-    if (q.topic < 0 || q.topic > 9) {
-        throw PackError(where + ": topic " + std::to_string(q.topic) + " lies outside 0 to 9");
+    if (q.topic < 0 || q.topic > MaxTopic) {
+        throw PackError(where + ": topic " + std::to_string(q.topic) + " lies outside 0 to " + std::to_string(MaxTopic));
     }
-    std::string line(32, ' ');
-    char label[16];
-    std::snprintf(label, sizeof label, "Q%03d", number);
-    line.replace(0, std::char_traits<char>::length(label), label);
-    putField(line, 11, q.topic);
-    for (int i = 0; i < 3; ++i) {
-        checkPicture(q.pictures[static_cast<std::size_t>(i)], where);
-        checkPicture(q.helpPictures[static_cast<std::size_t>(i)], where);
-        putField(line, 3 * (i + 1) + 12, q.pictures[static_cast<std::size_t>(i)]);
-        putField(line, 3 * (i + 1) + 22, q.helpPictures[static_cast<std::size_t>(i)]);
-    }
+    std::string line = headerLine(HelpPictureFields, "Q%03d", number);
+    writeHeaderField(line, TopicColumn, q.topic);
+    writePictureFields(line, QuestionPictureFields, q.pictures, where);
+    writePictureFields(line, HelpPictureFields, q.helpPictures, where);
     return line;
 }
 
 std::string conceptHeader(const ConceptSource& c, int page, const std::string& where) {
-    std::string line(29, ' ');
-    char label[16];
-    std::snprintf(label, sizeof label, "C%02d", page);
-    line.replace(0, std::char_traits<char>::length(label), label);
-    for (int i = 0; i < 7; ++i) {
-        checkPicture(c.pictures[static_cast<std::size_t>(i)], where);
-        putField(line, 3 * (i + 1) + 7, c.pictures[static_cast<std::size_t>(i)]);
-    }
+    std::string line = headerLine(ConceptPictureFields, "C%02d", page);
+    writePictureFields(line, ConceptPictureFields, c.pictures, where);
     return line;
 }
 
@@ -86,7 +76,7 @@ std::string conceptHeader(const ConceptSource& c, int page, const std::string& w
 // "END", so no line of such a part may begin with it.
 std::string scrambledPartLine(std::string_view plain, std::string_view marker, int contentOffset,
                               const std::string& where) {
-    if (marker == EndMarker && beginsWith(plain, EndMarker)) {
+    if (marker == EndMarker && endsPage(plain)) {
         throw PackError(where + ": the line begins with " + inQuotes(EndMarker) +
                         ", the marker that ends the page: the page would stop there and lose the rest");
     }
@@ -96,7 +86,7 @@ std::string scrambledPartLine(std::string_view plain, std::string_view marker, i
     } catch (const PackError& e) {
         throw PackError(where + ": " + e.what());
     }
-    if (beginsWith(stored, marker)) {
+    if (isKeptAsRead(stored, marker)) {
         throw PackError(where + ": once scrambled the line begins with the marker " + inQuotes(marker) +
                         ", so it would not read back; change its first characters");
     }
@@ -137,15 +127,15 @@ std::string packQuestion(const QuestionSource& q, int number, int contentOffset,
     for (int i = 0; i < t; ++i) {
         const std::string lineWhere = where + ", text line " + std::to_string(i + 1);
         const std::string& line = q.text[static_cast<std::size_t>(i)];
-        if (beginsWith(line, FirstLabel)) {
+        if (isChoiceRow(line, 1)) {
             throw PackError(lineWhere + ": a text line may not begin with \"(A)\", which starts the choices");
         }
         appendLine(out, scrambledPartLine(line, HelpMarker, contentOffset, lineWhere), lineWhere);
     }
-    static constexpr std::array<std::string_view, 5> labels = {"(A)", "(B)", "(C)", "(D)", "(E)"};
     for (int i = 0; i < c; ++i) {
         const std::string lineWhere = where + ", choice " + std::to_string(i + 1);
-        const std::string row = std::string(labels[static_cast<std::size_t>(i)]) + q.choices[static_cast<std::size_t>(i)];
+        const std::string row =
+            std::string(ChoiceLabels[static_cast<std::size_t>(i + 1)]) + q.choices[static_cast<std::size_t>(i)];
         appendLine(out, scrambledPartLine(row, HelpMarker, contentOffset, lineWhere), lineWhere);
     }
     out += contentLine(HelpMarker);
@@ -252,9 +242,9 @@ namespace {
 
 PackedFiles packLabelled(const ChapterSource& src, int contentOffset, const std::vector<std::string>& questionLabels,
                          const std::vector<std::string>& conceptLabels) {
-    if (src.questions.size() > static_cast<std::size_t>(MaxQuestions)) {
+    if (src.questions.size() > static_cast<std::size_t>(MaxBankQuestions)) {
         throw PackError("the bank holds " + std::to_string(src.questions.size()) + " questions; at most " +
-                        std::to_string(MaxQuestions) + " fit");
+                        std::to_string(MaxBankQuestions) + " fit");
     }
     if (src.concepts.size() > static_cast<std::size_t>(MaxConceptPages)) {
         throw PackError("there are " + std::to_string(src.concepts.size()) + " concept pages; at most " +
@@ -377,8 +367,8 @@ ChapterSource parseSource(std::string_view utf8Text) {
                 bool& set = key == "pictures" ? picturesSet : helpPicturesSet;
                 if (set) throw PackError(where + ": " + inQuotes(key) + " is given twice");
                 set = true;
-                const auto n = parseNumbers(value, 3, lineNumber);
                 auto& target = key == "pictures" ? q.pictures : q.helpPictures;
+                const auto n = parseNumbers(value, target.size(), lineNumber);
                 for (std::size_t i = 0; i < n.size(); ++i) target[i] = n[i];
             } else if (key == "header") {
                 if (!q.rawHeader.empty()) throw PackError(where + ": \"header\" is given twice");
@@ -399,7 +389,7 @@ ChapterSource parseSource(std::string_view utf8Text) {
             if (key == "pictures") {
                 if (picturesSet) throw PackError(where + ": \"pictures\" is given twice");
                 picturesSet = true;
-                const auto n = parseNumbers(value, 7, lineNumber);
+                const auto n = parseNumbers(value, c.pictures.size(), lineNumber);
                 for (std::size_t i = 0; i < n.size(); ++i) c.pictures[i] = n[i];
             } else if (key == "text") {
                 c.text.push_back(toWindows1252(value, lineNumber));

@@ -29,10 +29,9 @@
 // A help line or a concept page's text line may not begin with "END": its
 // page would stop there.
 //
-// Header lines: a question's topic sits at columns 11-12, its pictures at
-// 15-16, 18-19, 21-22 and its help pictures at 25-26, 28-29, 31-32; a concept
-// page's seven picture fields begin at column 3i + 7.  Index files hold one
-// 1-based byte position per line.
+// Header lines are built with their fields at the columns of the record
+// layout (engine/content/record_layout.h).  Index files hold one 1-based
+// byte position per line.
 #pragma once
 
 #include <array>
@@ -43,14 +42,15 @@
 #include <vector>
 
 #include "engine/common/profile.h"
+#include "engine/content/record_layout.h"
 #include "quiz_config.h"
 
 namespace quiz::content {
 
 struct QuestionSource {
     int topic = 1;
-    std::array<int, 3> pictures{};
-    std::array<int, 3> helpPictures{};
+    std::array<int, QuestionPictureFields.count> pictures{};
+    std::array<int, HelpPictureFields.count> helpPictures{};
     std::vector<std::string> text;
     std::vector<std::string> choices;  // choices[0] is the correct one; labels "(A)".. are added by the packer
     std::vector<std::string> help;
@@ -58,7 +58,7 @@ struct QuestionSource {
 };
 
 struct ConceptSource {
-    std::array<int, 7> pictures{};
+    std::array<int, ConceptPictureFields.count> pictures{};
     std::vector<std::string> text;
 };
 

@@ -91,16 +91,6 @@ double roundHalfEven(double value) {
     return std::fmod(floorValue, 2.0) == 0.0 ? floorValue : floorValue + 1.0;
 }
 
-int headerField(std::string_view line, int column) {
-    if (column < 1 || static_cast<std::size_t>(column) > line.size()) return 0;
-    std::string_view field = line.substr(static_cast<std::size_t>(column - 1), 2);
-    double v = roundHalfEven(leadingNumber(field));
-    if (std::isnan(v)) return 0;
-    if (v > 32767.0) return 32767;
-    if (v < -32768.0) return -32768;
-    return static_cast<int>(v);
-}
-
 std::string captionNumber(double value) { return plainDigits(value); }
 
 std::string signedNumberText(double value) {

@@ -14,11 +14,6 @@ double leadingNumber(std::string_view text);
 // Round to the nearest whole number, an exact half to the even neighbour.
 double roundHalfEven(double value);
 
-// A header field: the two characters at 1-based column `column` of a line,
-// read as leadingNumber and rounded half to even.  A field beyond the end
-// of the line reads 0.
-int headerField(std::string_view line, int column);
-
 // A number as text without a leading blank: "10", "-2" (captions).
 std::string captionNumber(double value);
 

@@ -50,10 +50,6 @@ bool parseWholeNumber(std::string_view text, std::int32_t& value) {
     return err == std::errc{} && end == text.data() + text.size();
 }
 
-bool beginsWith(std::string_view line, std::string_view start) {
-    return line.size() >= start.size() && line.substr(0, start.size()) == start;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -152,8 +148,8 @@ void readRecordPart(ContentFile& file, std::string_view marker, std::span<std::s
         }
         const int recordLine = file.nextRecordLine();
         std::string line = readContentLine(file);
-        const bool isMarker = line == marker;
-        if (!beginsWith(line, marker)) {
+        const bool isMarker = isMarkerLine(line, marker);
+        if (!isKeptAsRead(line, marker)) {
             if (const auto bad = firstBadCharacter(line, config::ContentOffset); bad != std::string_view::npos) {
                 file.fail(badCharacterText(line, bad, config::ContentOffset), recordLine);
             }
@@ -166,13 +162,7 @@ void readRecordPart(ContentFile& file, std::string_view marker, std::span<std::s
 
 void readQuestionParts(ContentFile& file, SlotLines& questionRow, SlotLines& helpRow) {
     readRecordPart(file, HelpMarker, questionRow);
-    int firstChoice = 0;
-    for (int n = 1; n <= MaxRecordLines; ++n) {
-        if (beginsWith(questionRow[static_cast<std::size_t>(n)], FirstChoiceLabel)) {
-            firstChoice = n;
-            break;
-        }
-    }
+    const int firstChoice = firstChoiceLine(questionRow);
     if (firstChoice == 0) file.fail("the question part holds no choice row \"(A)\"");
     if (firstChoice > LastFirstChoiceLine) {
         file.fail("the first choice row \"(A)\" is record line " + std::to_string(firstChoice) +
@@ -181,11 +171,16 @@ void readQuestionParts(ContentFile& file, SlotLines& questionRow, SlotLines& hel
     readRecordPart(file, EndMarker, helpRow);
 }
 
-void readQuestionRecord(ContentFile& file, std::int32_t position, int number, SlotLines& questionRow,
-                        SlotLines& helpRow) {
+int readQuestionHeader(ContentFile& file, std::int32_t position, int number, SlotLines& questionRow) {
     file.seek(position, "bank question " + std::to_string(number));
     questionRow[0] = readContentLine(file);
-    readQuestionParts(file, questionRow, helpRow);
+    const int topic = headerTopic(questionRow[0]);
+    if (topic < 0 || topic > MaxTopic) {
+        file.fail("the topic field (" + fieldColumns(TopicColumn) + ") reads " + std::to_string(topic) +
+                      "; a topic number is 0 to " + std::to_string(MaxTopic),
+                  0);
+    }
+    return topic;
 }
 
 void readConceptRecord(ContentFile& file, std::int32_t position, int page, ConceptPageLines& row) {

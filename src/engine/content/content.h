@@ -8,8 +8,8 @@
 // every other line is stored scrambled, each byte being the character's code
 // plus the content offset.
 //
-// Question record: header line, question text lines, choice rows "(A)" ...,
-// "HELP", help lines, "END".  Concept record: header line, text lines, "END".
+// The layout of the records (header fields, marker lines, choice rows) is
+// in record_layout.h.
 //
 // Every byte of these files is untrusted.  Whatever is wrong with a file ends
 // in quiz::ContentError naming the file, the record and its position, and
@@ -28,16 +28,10 @@
 
 #include "engine/common/profile.h"
 #include "engine/common/run_state.h"
+#include "engine/content/record_layout.h"
 #include "quiz_config.h"
 
 namespace quiz {
-
-inline constexpr std::string_view HelpMarker = "HELP";
-inline constexpr std::string_view EndMarker = "END";
-inline constexpr std::string_view FirstChoiceLabel = "(A)";
-// The first choice row must come by this line of its record: the question
-// page reads the five lines from "(A)" on, and a slot ends at line 20.
-inline constexpr int LastFirstChoiceLine = 16;
 
 // ConceptLines: (page 0..20, line 0..30).
 using ConceptPageLines = std::array<std::string, MaxConceptLines + 1>;
@@ -101,14 +95,18 @@ std::string unscrambleLine(std::string_view line, int contentOffset = config::Co
 // entry of the row, else ContentError.
 void readRecordPart(ContentFile& file, std::string_view marker, std::span<std::string> row);
 
-// Reads the question part ("HELP") and, straight on, the help part ("END") of
-// a question record whose header line has been read.  Also checks that the
-// question part holds a row "(A)" by line 16, which the question page needs.
-void readQuestionParts(ContentFile& file, SlotLines& questionRow, SlotLines& helpRow);
+// A question record is read in two steps, so that the quiz draw reads no
+// more of a question of a switched-off topic than its header:
+//
+// readQuestionHeader moves to bank question `number` at `position` and reads
+// its header line into entry 0 of `questionRow`.  It returns the topic,
+// whose field must read 0 to 9 (else ContentError).
+int readQuestionHeader(ContentFile& file, std::int32_t position, int number, SlotLines& questionRow);
 
-// A whole question record: bank question `number` at `position`.
-void readQuestionRecord(ContentFile& file, std::int32_t position, int number, SlotLines& questionRow,
-                        SlotLines& helpRow);
+// readQuestionParts then reads the question part ("HELP") and, straight on,
+// the help part ("END").  It also checks that the question part holds a row
+// "(A)" by line 16, which the question page needs.
+void readQuestionParts(ContentFile& file, SlotLines& questionRow, SlotLines& helpRow);
 
 // A whole concept record: concept page `page` at `position`.
 void readConceptRecord(ContentFile& file, std::int32_t position, int page, ConceptPageLines& row);

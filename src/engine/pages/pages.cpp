@@ -10,22 +10,7 @@
 namespace quiz {
 namespace {
 
-constexpr std::array<std::string_view, 6> ChoiceLabels = {"", "(A)", "(B)", "(C)", "(D)", "(E)"};
-constexpr int MaxChoices = 5;
 constexpr int MaxPictureFields = 10;  // pictureNumbers 1..10
-constexpr int TopicField = 11;        // header columns 11-12
-constexpr int MaxTopic = 9;
-
-bool startsWith(std::string_view line, std::string_view head) {
-    return line.size() >= head.size() && line.compare(0, head.size(), head) == 0;
-}
-
-// The first three characters are exactly "END"; a shorter line never is.
-bool isEndLine(std::string_view line) { return startsWith(line, "END"); }
-
-std::string fieldColumns(int column) {
-    return "columns " + std::to_string(column) + "-" + std::to_string(column + 1);
-}
 
 // Names the record being drawn in error messages.
 std::string questionWhere(const RunState& run, int slot) {
@@ -37,17 +22,18 @@ std::string questionWhere(const RunState& run, int slot) {
     return where;
 }
 
-// The picture numbers a header names: `count` fields, field i at column
-// first + 3(i-1).  Each number above 0 must name a control of the window.
+// The picture numbers a header names: the first `count` fields of the run
+// (the window's picture slots).  Each number above 0 must name a control of
+// the window.
 std::array<std::int16_t, MaxPictureFields + 1> readPictureNumbers(std::string_view header, int count,
-                                                                  int firstColumn,
+                                                                  PictureFields fields,
                                                                   const PictureArray& pictures,
                                                                   const std::string& where,
                                                                   std::string_view window) {
     std::array<std::int16_t, MaxPictureFields + 1> numbers{};
     count = std::clamp(count, 0, MaxPictureFields);
     for (int i = 1; i <= count; ++i) {
-        const int column = firstColumn + 3 * (i - 1);
+        const int column = pictureFieldColumn(fields, i);
         const int number = headerField(header, column);
         if (number > 0 && !pictures.exists(number))
             throw ContentError(where + ": picture " + std::to_string(number) + " in header " +
@@ -123,25 +109,19 @@ void showNextQuestion(RunState& run, DrawingSurface& surface, PictureArray& pict
     const std::string where = questionWhere(run, slot);
 
     // Check the record against the tables before anything changes.
-    int firstChoice = 0;
-    for (int i = 1; i <= MaxRecordLines; ++i) {
-        if (startsWith(lines[static_cast<std::size_t>(i)], ChoiceLabels[1])) {
-            firstChoice = i;
-            break;
-        }
-    }
+    const int firstChoice = firstChoiceLine(lines);
     if (firstChoice == 0)
         throw ContentError(where + ": no choice row \"(A)\" among lines 1 to " + std::to_string(MaxRecordLines));
     if (firstChoice > LastFirstChoiceLine)
         throw ContentError(where + ": choice row \"(A)\" on line " + std::to_string(firstChoice) +
                            ", past line " + std::to_string(LastFirstChoiceLine));
-    const int topic = headerField(header, TopicField);
+    const int topic = headerTopic(header);
     if (topic < 0 || topic > MaxTopic)
-        throw ContentError(where + ": topic " + std::to_string(topic) + " in header " + fieldColumns(TopicField) +
+        throw ContentError(where + ": topic " + std::to_string(topic) + " in header " + fieldColumns(TopicColumn) +
                            " is outside 0 to 9");
     checkPictureRange(pictures, profile.questionImageMax, "question screen");
-    const auto numbers =
-        readPictureNumbers(header, profile.questionPictureSlots, 15, pictures, where, "question screen");
+    const auto numbers = readPictureNumbers(header, profile.questionPictureSlots, QuestionPictureFields, pictures,
+                                            where, "question screen");
 
     // The five rows from "(A)" on: the count is the last row that carries its
     // own label.  Shuffled here, before anything on screen changes, so that a
@@ -150,8 +130,9 @@ void showNextQuestion(RunState& run, DrawingSurface& surface, PictureArray& pict
     int choiceCount = 0;
     for (int i = 1; i <= MaxChoices; ++i) {
         const std::string& row = lines[static_cast<std::size_t>(firstChoice + i - 1)];
-        choiceText[static_cast<std::size_t>(i)] = row.size() > 3 ? row.substr(3) : std::string();
-        if (startsWith(row, ChoiceLabels[static_cast<std::size_t>(i)])) choiceCount = i;
+        const std::size_t labelLength = ChoiceLabels[static_cast<std::size_t>(i)].size();
+        choiceText[static_cast<std::size_t>(i)] = row.size() > labelLength ? row.substr(labelLength) : std::string();
+        if (isChoiceRow(row, i)) choiceCount = i;
     }
     const auto choiceOrder = shuffleChoices(random, choiceCount);
 
@@ -194,18 +175,13 @@ void showHelpPage(RunState& run, DrawingSurface& surface, PictureArray& pictures
     const SlotLines& lines = run.helpLines[static_cast<std::size_t>(slot)];
     const std::string where = questionWhere(run, slot);
 
-    int endLine = 0;
-    for (int i = 1; i <= MaxRecordLines; ++i) {
-        if (isEndLine(lines[static_cast<std::size_t>(i)])) {
-            endLine = i;
-            break;
-        }
-    }
+    const int endLine = pageEndLine(lines);
     if (endLine == 0)
         throw ContentError(where + ": the help part has no \"END\" line within lines 1 to " +
                            std::to_string(MaxRecordLines));
     checkPictureRange(pictures, profile.helpImageMax, "help window");
-    const auto numbers = readPictureNumbers(header, profile.helpPictureSlots, 25, pictures, where, "help window");
+    const auto numbers =
+        readPictureNumbers(header, profile.helpPictureSlots, HelpPictureFields, pictures, where, "help window");
 
     MarkupState state = MarkupState::None;
     resetPictures(pictures, profile.helpImageMax, numbers, profile.helpPictureSlots, run);
@@ -233,18 +209,12 @@ void showConceptPage(RunState& run, const ConceptTable& pages, int page, Drawing
     std::string where = profile.conceptPagesFile.empty() ? std::string("concept pages") : profile.conceptPagesFile;
     where += ", page " + std::to_string(page);
 
-    int endLine = 0;
-    for (int i = 1; i <= MaxConceptLines; ++i) {
-        if (isEndLine(lines[static_cast<std::size_t>(i)])) {
-            endLine = i;
-            break;
-        }
-    }
+    const int endLine = pageEndLine(lines);
     if (endLine == 0)
         throw ContentError(where + ": no \"END\" line within lines 1 to " + std::to_string(MaxConceptLines));
     checkPictureRange(pictures, profile.conceptImageMax, "concept screen");
-    const auto numbers =
-        readPictureNumbers(header, profile.conceptPictureSlots, 10, pictures, where, "concept screen");
+    const auto numbers = readPictureNumbers(header, profile.conceptPictureSlots, ConceptPictureFields, pictures,
+                                            where, "concept screen");
 
     if (setPagePanel) setPagePanel(conceptPanelText(page, pageCount));
     MarkupState state = MarkupState::None;

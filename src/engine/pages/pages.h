@@ -26,7 +26,7 @@ inline constexpr float ConceptPageTop = 1200.0f;
 inline constexpr long MaxRepeatedChoiceDraws = 1'000'000;
 
 // LastFirstChoiceLine (the highest line a choice row "(A)" may stand on)
-// and the concept tables come with the content readers.
+// comes with the record layout, the concept tables with the content readers.
 
 // The question page: moves the quiz to its next question and draws it.
 // Sets questionNumber, choiceCount, choiceText, choiceOrder, correctChoice,

@@ -4,13 +4,10 @@
 #include <string>
 
 #include "engine/common/errors.h"
-#include "engine/common/numbers.h"
 #include "engine/content/content.h"
 
 namespace quiz {
 namespace {
-
-constexpr int TopicColumn = 11;
 
 // k = floor(r * bankSize) + 1, the product taken exactly.
 int drawBankNumber(double r, int bankSize) {
@@ -86,14 +83,8 @@ void drawQuiz(RunState& run, BankState& bank, Random& random, const std::filesys
             ++usedCount;
             run.quizOrder[static_cast<std::size_t>(slot)] = static_cast<std::int16_t>(k);
 
-            bankFile.seek(bank.questionPositions[static_cast<std::size_t>(k)], "bank question " + std::to_string(k));
-            questionRow[0] = readContentLine(bankFile);
-            const int topic = headerField(questionRow[0], TopicColumn);
-            if (topic < 0 || topic > 9) {
-                bankFile.fail("the topic field (columns 11-12) reads " + std::to_string(topic) +
-                                  "; a topic number is 0 to 9",
-                              0);
-            }
+            const int topic =
+                readQuestionHeader(bankFile, bank.questionPositions[static_cast<std::size_t>(k)], k, questionRow);
             if (topic == 0 || run.topicOn[static_cast<std::size_t>(topic)] == 0) continue;
 
             readQuestionParts(bankFile, questionRow, run.helpLines[static_cast<std::size_t>(slot)]);

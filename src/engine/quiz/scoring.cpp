@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/common/numbers.h"
+#include "engine/content/record_layout.h"
 
 namespace quiz {
 
@@ -29,12 +29,12 @@ double scoreAfterTick(double score) { return score > 0 ? score - 1 : score; }
 int topicOnScreen(const RunState& run) {
     const int slot = run.questionNumber;
     if (slot < 0 || slot > MaxQuizSlots) return 0;
-    return headerField(run.questionLines[static_cast<std::size_t>(slot)][0], 11);
+    return headerTopic(run.questionLines[static_cast<std::size_t>(slot)][0]);
 }
 
 void countRightAnswer(RunState& run) {
     const int topic = topicOnScreen(run);
-    if (topic < 1 || topic > 9) return;
+    if (topic < 1 || topic > MaxTopic) return;
     run.correctByTopic[static_cast<std::size_t>(topic)] += 1.0f;
 }
 

@@ -33,8 +33,8 @@ double scoreAfterWrong(double score, int choiceCount);
 // One penalty tick: score - 1 while the score is above 0, else unchanged.
 double scoreAfterTick(double score);
 
-// The topic of the question on screen: header columns 11-12 of its first
-// line.  0 when QuestionNumber names no quiz slot.
+// The topic of the question on screen: the topic field of its header line.
+// 0 when QuestionNumber names no quiz slot.
 int topicOnScreen(const RunState& run);
 
 // Counts a right answer for the topic of the question on screen.  A topic

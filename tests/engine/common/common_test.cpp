@@ -44,23 +44,6 @@ TEST(LaunchText, SplitsAndRefuses) {
     EXPECT_EQ(makeLaunchText("T", "Ada", "Lovelace"), "PQMT@Ada@Lovelace");
 }
 
-TEST(Numbers, HeaderFieldsReadAsDecimalRoundedHalfToEven) {
-    struct Case {
-        const char* line;
-        int column;
-        int expected;
-    };
-    const Case cases[] = {
-        {"          07", 11, 7},  {"          7 ", 11, 7},   {"           7", 11, 7}, {"            ", 11, 0},
-        {"          ab", 11, 0},  {"          .5", 11, 0},   {"          1.", 11, 1}, {"          -1", 11, -1},
-        {"          3", 11, 3},   {"short", 11, 0},          {"2.5", 1, 2},           {"3.5", 1, 3},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.line);
-        EXPECT_EQ(headerField(c.line, c.column), c.expected);
-    }
-}
-
 TEST(Numbers, TextForms) {
     EXPECT_EQ(captionNumber(10), "10");
     EXPECT_EQ(captionNumber(-2), "-2");

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "engine/common/profile.h"
+#include "engine/content/content.h"
 #include "content/packer.h"
 
 namespace quiz::testing {
@@ -79,6 +80,14 @@ inline std::string rawQuestion(std::string_view header, const std::vector<std::s
     for (const auto& l : helpPart) out += scrambledLine(l);
     out += plainLine("END");
     return out;
+}
+
+// A whole question record, read as the quiz draw reads it: the header, then
+// the question and help parts.
+inline void readQuestion(ContentFile& file, std::int32_t position, int number, SlotLines& questionRow,
+                         SlotLines& helpRow) {
+    readQuestionHeader(file, position, number, questionRow);
+    readQuestionParts(file, questionRow, helpRow);
 }
 
 // A question header with the topic at columns 11-12.

@@ -35,7 +35,7 @@ ReadQuestion readQuestionFrom(const TempFolder& folder, const std::string& bytes
     folder.write("QGraf_03.bin", bytes);
     ContentFile file(folder / "QGraf_03.bin", "Question bank");
     ReadQuestion r;
-    readQuestionRecord(file, position, number, r.question, r.help);
+    testing::readQuestion(file, position, number, r.question, r.help);
     return r;
 }
 
@@ -271,9 +271,9 @@ TEST(ContentErrors, PositionsOutsideTheFileAndMissingFiles) {
     TempFolder folder;
     folder.write("QGraf_03.bin", rawQuestion(headerWithTopic(" 1"), {"(A)a"}, {}));
     ContentFile file(folder / "QGraf_03.bin", "Question bank");
-    SlotLines q{}, h{};
+    SlotLines q{};
     for (std::int32_t position : {0, -3, 1000}) {
-        const std::string message = errorOf([&] { readQuestionRecord(file, position, 2, q, h); });
+        const std::string message = errorOf([&] { readQuestionHeader(file, position, 2, q); });
         EXPECT_NE(message.find("bank question 2 at position " + std::to_string(position)), std::string::npos)
             << message;
     }

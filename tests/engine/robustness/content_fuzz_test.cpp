@@ -278,7 +278,7 @@ TEST_F(ContentFuzz, RecordReadersEndCleanlyAtAnyPosition) {
             RunState run(profile);
             auto& q = run.questionLines[1];
             auto& h = run.helpLines[1];
-            const Outcome read = expectCleanEnd([&] { readQuestionRecord(*file, position, 1, q, h); },
+            const Outcome read = expectCleanEnd([&] { testing::readQuestion(*file, position, 1, q, h); },
                                                 describe(c) + " position " + std::to_string(position));
             if (read != Outcome::Done) continue;
             // An accepted record draws unless its topic field is out of range.

@@ -132,7 +132,7 @@ TEST(Packer, LinesSpellingAMarkerWhereItEndsNothingPackAndReadBack) {
     content::writeChapterFiles(src, profile, folder.path());
     ContentFile bank(folder / "QGraf_03.bin", "Question bank");
     SlotLines question{}, help{};
-    readQuestionRecord(bank, 1, 1, question, help);
+    testing::readQuestion(bank, 1, 1, question, help);
     EXPECT_EQ(question[0], q.rawHeader);
     const std::vector<std::string> questionPart = {"HELP", "END", "ENDING", "(A)HELP", "(B)END", "HELP"};
     for (std::size_t i = 0; i < questionPart.size(); ++i) EXPECT_EQ(question[i + 1], questionPart[i]) << i;
@@ -160,7 +160,7 @@ TEST(Packer, LargestRecordsPackAndReadBack) {
     content::writeChapterFiles(src, profile, folder.path());
     ContentFile bank(folder / "QGraf_03.bin", "Question bank");
     SlotLines question{}, help{};
-    readQuestionRecord(bank, 1, 1, question, help);
+    testing::readQuestion(bank, 1, 1, question, help);
     EXPECT_EQ(question[15], "(A)c");
     EXPECT_EQ(question[20], "HELP");
     EXPECT_EQ(help[20], "END");

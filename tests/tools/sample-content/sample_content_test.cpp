@@ -22,6 +22,7 @@
 #include "content/packer.h"
 #include "generator.h"
 #include "engine/content/content.h"
+#include "engine/content/content_fixtures.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ ReadChapter readBack(const ChapterProfile& p, const fs::path& folder) {
     quiz::ContentFile bank(folder / p.questionBankFile, "Question bank");
     for (int k = 0; k < p.bankSize; ++k) {
         quiz::SlotLines q{}, h{};
-        quiz::readQuestionRecord(bank, positions[static_cast<size_t>(k)], k + 1, q, h);
+        quiz::testing::readQuestion(bank, positions[static_cast<size_t>(k)], k + 1, q, h);
         ReadQuestion rq;
         rq.header = q[0];
         int line = 1;
