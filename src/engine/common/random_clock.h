@@ -17,8 +17,9 @@ public:
     virtual double next() = 0;  // 0 <= r < 1
 };
 
-// The default generator (64-bit Mersenne twister mixed with the clock and a
-// reseed counter).
+// The default generator: SplitMix64, started from the platform's random
+// device; each reseed mixes its state with the steady clock and a reseed
+// counter.
 std::unique_ptr<Random> makeClockRandom();
 
 // Wall clock, for the dates and times that the report prints.
