@@ -113,61 +113,63 @@ TEST(Packer, RefusesWhatTheReadersWouldRefuseOrMisread) {
     }
 }
 
+// One question and one concept page, written as chapter files and read back
+// through the program's readers.
+struct ReadBack {
+    SlotLines question{};
+    SlotLines help{};
+    ConceptPageLines page{};
+};
+ReadBack packAndReadBack(const QuestionSource& q, const ConceptSource& c) {
+    ChapterSource src;
+    src.questions = {q};
+    src.concepts = {c};
+    const ChapterProfile profile = testing::testProfile(1, 1);
+    TempFolder folder;
+    content::writeChapterFiles(src, profile, folder.path());
+    ReadBack r;
+    ContentFile bank(folder / "QGraf_03.bin", "Question bank");
+    testing::readQuestion(bank, 1, 1, r.question, r.help);
+    ConceptTable pages{};
+    ConceptPositions positions{};
+    readConceptPages(profile, pages, positions, folder.path());
+    r.page = pages[1];
+    return r;
+}
+
 // Text lines are stored scrambled, so the letters of a marker in them are
 // no marker line; only "END" at the start of a help or concept line cuts the
 // page short.
 TEST(Packer, LinesSpellingAMarkerWhereItEndsNothingPackAndReadBack) {
-    ChapterSource src;
     QuestionSource q;
     q.rawHeader = testing::headerWithTopic(" 9");
     q.text = {"HELP", "END", "ENDING"};
     q.choices = {"HELP", "END"};
     q.help = {"HELP", "HELPING", "End"};
-    src.questions = {q};
     ConceptSource c;
     c.text = {"HELP", "HELP me", " END"};
-    src.concepts = {c};
-    const ChapterProfile profile = testing::testProfile(1, 1);
-    TempFolder folder;
-    content::writeChapterFiles(src, profile, folder.path());
-    ContentFile bank(folder / "QGraf_03.bin", "Question bank");
-    SlotLines question{}, help{};
-    testing::readQuestion(bank, 1, 1, question, help);
-    EXPECT_EQ(question[0], q.rawHeader);
+    const ReadBack r = packAndReadBack(q, c);
+    EXPECT_EQ(r.question[0], q.rawHeader);
     const std::vector<std::string> questionPart = {"HELP", "END", "ENDING", "(A)HELP", "(B)END", "HELP"};
-    for (std::size_t i = 0; i < questionPart.size(); ++i) EXPECT_EQ(question[i + 1], questionPart[i]) << i;
+    for (std::size_t i = 0; i < questionPart.size(); ++i) EXPECT_EQ(r.question[i + 1], questionPart[i]) << i;
     const std::vector<std::string> helpPart = {"HELP", "HELPING", "End", "END"};
-    for (std::size_t i = 0; i < helpPart.size(); ++i) EXPECT_EQ(help[i + 1], helpPart[i]) << i;
-    ConceptTable pages{};
-    ConceptPositions positions{};
-    readConceptPages(profile, pages, positions, folder.path());
+    for (std::size_t i = 0; i < helpPart.size(); ++i) EXPECT_EQ(r.help[i + 1], helpPart[i]) << i;
     const std::vector<std::string> page = {"HELP", "HELP me", " END", "END"};
-    for (std::size_t i = 0; i < page.size(); ++i) EXPECT_EQ(pages[1][i + 1], page[i]) << i;
+    for (std::size_t i = 0; i < page.size(); ++i) EXPECT_EQ(r.page[i + 1], page[i]) << i;
 }
 
 TEST(Packer, LargestRecordsPackAndReadBack) {
-    ChapterSource src;
     QuestionSource q;
     q.text.assign(14, "t");
     q.choices.assign(5, "c");
     q.help.assign(19, "h");
-    src.questions = {q};
     ConceptSource c;
     c.text.assign(29, "p");
-    src.concepts = {c};
-    const ChapterProfile profile = testing::testProfile(1, 1);
-    TempFolder folder;
-    content::writeChapterFiles(src, profile, folder.path());
-    ContentFile bank(folder / "QGraf_03.bin", "Question bank");
-    SlotLines question{}, help{};
-    testing::readQuestion(bank, 1, 1, question, help);
-    EXPECT_EQ(question[15], "(A)c");
-    EXPECT_EQ(question[20], "HELP");
-    EXPECT_EQ(help[20], "END");
-    ConceptTable pages{};
-    ConceptPositions positions{};
-    readConceptPages(profile, pages, positions, folder.path());
-    EXPECT_EQ(pages[1][30], "END");
+    const ReadBack r = packAndReadBack(q, c);
+    EXPECT_EQ(r.question[15], "(A)c");
+    EXPECT_EQ(r.question[20], "HELP");
+    EXPECT_EQ(r.help[20], "END");
+    EXPECT_EQ(r.page[30], "END");
 }
 
 TEST(Packer, WriteChapterFilesRefusesASourceShorterThanTheProfile) {
