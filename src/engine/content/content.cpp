@@ -223,13 +223,17 @@ std::vector<std::int32_t> readIndexFile(const std::filesystem::path& path, std::
             if (c == std::char_traits<char>::eof() || isIndexSeparator(static_cast<char>(c))) break;
             token.push_back(static_cast<char>(in.get()));
         }
+        const std::string where =
+            name + ", number " + std::to_string(numbers.size() + 1) + " (line " + std::to_string(lineNumber) + "): ";
         const std::size_t used = wholeNumberLength(token);
+        c = in.peek();
+        const bool cutShort = token.size() == MaxIndexToken && c != std::char_traits<char>::eof() &&
+                              !isIndexSeparator(static_cast<char>(c));
+        if (cutShort && (!last || used == token.size())) throw ContentError(where + "the number is too long");
         std::int32_t value = 0;
         const bool fits = used > 0 && parseWholeNumber(std::string_view(token).substr(0, used), value);
         if (!fits || (!last && used != token.size())) {
-            throw ContentError(name + ", number " + std::to_string(numbers.size() + 1) + " (line " +
-                               std::to_string(lineNumber) + "): " + inQuotes(token) +
-                               " is not a whole number between -2147483648 and 2147483647");
+            throw ContentError(where + inQuotes(token) + " is not a whole number between -2147483648 and 2147483647");
         }
         numbers.push_back(value);
     }

@@ -304,6 +304,7 @@ TEST(IndexFile, TakesExactlyTheNumbersNeededAndIgnoresTheRest) {
         {"2147483647;-2147483648", 1, {2147483647}},
         {"1 -2147483648x", 2, {1, -2147483648}},
         {"0001 2", 1, {1}},
+        {"1 2 3" + std::string(100, 'x'), 3, {1, 2, 3}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -332,6 +333,8 @@ TEST(IndexFile, ShortMissingOrMalformedIndexIsAContentError) {
         {"1\n2\n-\n", "\"-\" is not a whole number"},
         {"1 2 2147483648x", "\"2147483648x\" is not a whole number"},
         {"1 2 -99999999999", "\"-99999999999\" is not a whole number"},
+        {std::string(70, '0') + "1 2 3", "number 1 (line 1): the number is too long"},
+        {"1 2 " + std::string(70, '0') + "3", "number 3 (line 1): the number is too long"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
