@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -163,7 +164,15 @@ public:
           unitsPerInch_(unitsPerInch) {
         state_.winOrg = state_.vpOrg = box.topLeft();
         state_.winExt = state_.vpExt = QPointF(box.width(), box.height());
-        if (painter_) outer_ = painter_->worldTransform();
+        if (painter_) {
+            outer_ = painter_->worldTransform();
+            // The painter's own coordinates to device pixels, and where on
+            // the device drawing can show.
+            painter_->setWorldTransform(QTransform());
+            baseToDevice_ = painter_->deviceTransform();
+            painter_->setWorldTransform(outer_);
+            visibleDevice_ = visibleDeviceArea(*painter_);
+        }
     }
 
     // Plays (or, without a painter, only checks) every record up to the
@@ -408,6 +417,14 @@ private:
 
     // Draws the part (sx, sy, sw, sh) of a DIB into the logical rectangle
     // (dx, dy, dw, dh).  bottomUpSource: sy counts from the bitmap's bottom.
+    //
+    // The destination is taken to device pixels here rather than by the
+    // painter: normalised, any mirroring (a negative extent, a y-up mapping)
+    // done on the image itself, snapped to whole pixels (a pixel is covered
+    // when its centre is) and cut to where drawing can show.  The image then
+    // goes to the device unscaled by any transform: the raster engine reads
+    // outside the source when a mirrored image lands on a sliver of less than
+    // a pixel across the clip's edge.
     void drawDib(const DibInfo& d, int sx, int sy, int sw, int sh, int dx, int dy, int dw, int dh,
                  bool bottomUpSource) {
         if (!drawing() || !d.supported || sw == 0 || sh == 0 || dw == 0 || dh == 0) return;
@@ -417,22 +434,65 @@ private:
         const QRect wanted(sx, top, sw, sh);
         const QRect part = wanted & QRect(0, 0, d.width, d.height);
         if (part.isEmpty()) return;
-        QImage image = decodeDib(d);
+
+        // Source pixel column u lands at dx + (u - sx) * dw / sw, row v at
+        // dy + (v - top) * dh / sh: the corners of the part in logical units,
+        // then in device pixels.
+        const double kx = static_cast<double>(dw) / sw, ky = static_cast<double>(dh) / sh;
+        const QPointF first(dx + (part.left() - wanted.left()) * kx, dy + (part.top() - wanted.top()) * ky);
+        const QPointF last(dx + (part.left() + part.width() - wanted.left()) * kx,
+                           dy + (part.top() + part.height() - wanted.top()) * ky);
+        const QTransform toDevice = logicalToTarget() * outer_ * baseToDevice_;
+        if (toDevice.isRotating() || baseToDevice_.isRotating() || baseToDevice_.m11() <= 0 ||
+            baseToDevice_.m22() <= 0)
+            return;  // pictures are never drawn turned or mirrored as a whole
+        const QPointF a = toDevice.map(first), b = toDevice.map(last);
+        const bool mirrorX = b.x() < a.x(), mirrorY = b.y() < a.y();
+        const QRectF exact = QRectF(a, b).normalized();
+        const QRect snapped = wholePixels(exact);
+        const QRect shown = snapped & wholePixels(visibleDevice_);
+        if (shown.isEmpty()) return;
+
+        QImage image = decodeDib(d).copy(part);
         if (image.isNull()) return;
-        if (dw < 0 || dh < 0) {
-            image = image.mirrored(dw < 0, dh < 0);
+        if (mirrorX || mirrorY) image = image.mirrored(mirrorX, mirrorY);
+        // The shown pixels' share of the (mirrored) part.
+        const double fx = image.width() / static_cast<double>(snapped.width());
+        const double fy = image.height() / static_cast<double>(snapped.height());
+        const QRectF source((shown.left() - snapped.left()) * fx, (shown.top() - snapped.top()) * fy, shown.width() * fx,
+                            shown.height() * fy);
+        painter_->setWorldTransform(baseToDevice_.inverted());
+        painter_->drawImage(QRectF(shown), image, source);
+    }
+
+    // The device pixels whose centres lie inside a rectangle of device
+    // coordinates, kept within a range that whole numbers carry.
+    static QRect wholePixels(const QRectF& r) {
+        static constexpr double limit = 1 << 24;
+        auto edge = [](double v) { return static_cast<int>(std::lround(std::clamp(v, -limit, limit))); };
+        const int left = edge(r.left()), right = edge(r.right()), top = edge(r.top()), bottom = edge(r.bottom());
+        if (right <= left || bottom <= top) return QRect();
+        return QRect(left, top, right - left, bottom - top);
+    }
+
+    // Where on the device drawing can show, in device pixels: the painter's
+    // clip and the system clip of a widget's paint, within the device's own
+    // pixels.  A device without pixels (a recorded picture, a printer) is
+    // bounded by the painter's clip alone.
+    static QRectF visibleDeviceArea(QPainter& painter) {
+        constexpr double limit = 1 << 24;
+        QRectF area(-limit, -limit, 2 * limit, 2 * limit);
+        QPaintEngine* engine = painter.paintEngine();
+        if (engine && engine->type() == QPaintEngine::Raster) {
+            const QRegion system = engine->systemClip();
+            if (!system.isEmpty())
+                area = QRectF(system.boundingRect());
+            else if (const QPaintDevice* device = painter.device();
+                     device->devType() == QInternal::Image || device->devType() == QInternal::Pixmap)
+                area = QRectF(0, 0, device->width(), device->height());
         }
-        const double fx = std::abs(dw) / static_cast<double>(sw);
-        const double fy = std::abs(dh) / static_cast<double>(sh);
-        const double left = std::min(dx, dx + dw), upper = std::min(dy, dy + dh);
-        // The visible part, in the (possibly mirrored) image and in logical units.
-        const int px = dw < 0 ? d.width - part.right() - 1 : part.x();
-        const int py = dh < 0 ? d.height - part.bottom() - 1 : part.y();
-        const int wx = dw < 0 ? d.width - wanted.right() - 1 : wanted.x();
-        const int wy = dh < 0 ? d.height - wanted.bottom() - 1 : wanted.y();
-        const QRectF dest(left + (px - wx) * fx, upper + (py - wy) * fy, part.width() * fx, part.height() * fy);
-        painter_->setWorldTransform(logicalToTarget() * outer_);
-        painter_->drawImage(dest, image, QRectF(px, py, part.width(), part.height()));
+        if (painter.hasClipping()) area &= painter.deviceTransform().mapRect(painter.clipBoundingRect());
+        return area;
     }
 
     // --- text ---
@@ -851,7 +911,9 @@ private:
     int objectCount_;
     QPainter* painter_;
     QRectF target_;
-    QTransform outer_;
+    QTransform outer_;          // the painter's transform when the drawing began
+    QTransform baseToDevice_;   // the painter's own coordinates to device pixels
+    QRectF visibleDevice_;      // where drawing can show, in device pixels
     int unitsPerInch_ = 1440;
     DcState state_;
     std::vector<DcState> saved_;

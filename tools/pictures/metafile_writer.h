@@ -52,7 +52,10 @@ enum Function : std::uint16_t {
 enum PenStyle : std::uint16_t { PenSolid = 0, PenDash = 1, PenDot = 2, PenDashDot = 3, PenDashDotDot = 4, PenNull = 5 };
 enum BrushStyle : std::uint16_t { BrushSolid = 0, BrushNull = 1, BrushHatched = 2 };
 enum Hatch : std::uint16_t { HatchHorizontal = 0, HatchVertical = 1, HatchForward = 2, HatchBackward = 3, HatchCross = 4, HatchDiagCross = 5 };
-enum MapMode : std::uint16_t { MapText = 1, MapAnisotropic = 8 };
+enum MapMode : std::uint16_t {
+    MapText = 1, MapLoMetric = 2, MapHiMetric = 3, MapLoEnglish = 4, MapHiEnglish = 5, MapTwips = 6,
+    MapIsotropic = 7, MapAnisotropic = 8,
+};
 enum BkMode : std::uint16_t { BkTransparent = 1, BkOpaque = 2 };
 enum FillMode : std::uint16_t { FillAlternate = 1, FillWinding = 2 };
 enum TextAlign : std::uint16_t {
