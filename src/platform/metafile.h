@@ -43,6 +43,7 @@ public:
 
 private:
     Metafile() = default;
+    QRectF box() const { return QRectF(left_, top_, right_ - left_, bottom_ - top_); }
 
     std::vector<unsigned char> records_;  // from the first record to the end of the data
     int left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;

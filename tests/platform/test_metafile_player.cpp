@@ -475,8 +475,8 @@ private slots:
 
     void unknownRecordsAreSkipped() {
         MetafileWriter w(0, 0, 1440, 1440);
-        w.record(0x0626, {1, 2, 3, 4, 5});  // an escape
-        w.record(0x0231, {0, 0});           // mapper flags
+        w.record(Escape, {1, 2, 3, 4, 5});
+        w.record(SetMapperFlags, {0, 0});
         solidBrush(w, kRed);
         w.rectangle(0, 0, 1440, 1440);
         QCOMPARE(renderNatural(w.finish()).pixel(48, 48), rgb(kRed));

@@ -8,67 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/pictures/metafile_records.h"
+
 namespace quiz::wmf {
-
-// Record functions (the low byte names the call, the high byte is the
-// parameter count of the short form).
-enum Function : std::uint16_t {
-    EndOfFile = 0x0000,
-    SaveDC = 0x001E,
-    SetBkMode = 0x0102,
-    SetMapMode = 0x0103,
-    SetPolyFillMode = 0x0106,
-    RestoreDC = 0x0127,
-    SelectObject = 0x012D,
-    SetTextAlign = 0x012E,
-    DeleteObject = 0x01F0,
-    SetBkColor = 0x0201,
-    SetTextColor = 0x0209,
-    SetWindowOrg = 0x020B,
-    SetWindowExt = 0x020C,
-    SetViewportOrg = 0x020D,
-    SetViewportExt = 0x020E,
-    LineTo = 0x0213,
-    MoveTo = 0x0214,
-    CreatePenIndirect = 0x02FA,
-    CreateFontIndirect = 0x02FB,
-    CreateBrushIndirect = 0x02FC,
-    Polygon = 0x0324,
-    Polyline = 0x0325,
-    Ellipse = 0x0418,
-    Rectangle = 0x041B,
-    TextOut = 0x0521,
-    PolyPolygon = 0x0538,
-    RoundRect = 0x061C,
-    Arc = 0x0817,
-    Pie = 0x081A,
-    Chord = 0x0830,
-    ExtTextOut = 0x0A32,
-    DibStretchBlt = 0x0B41,
-    StretchDib = 0x0F43,
-};
-
-// Values of the state records.
-enum PenStyle : std::uint16_t { PenSolid = 0, PenDash = 1, PenDot = 2, PenDashDot = 3, PenDashDotDot = 4, PenNull = 5 };
-enum BrushStyle : std::uint16_t { BrushSolid = 0, BrushNull = 1, BrushHatched = 2 };
-enum Hatch : std::uint16_t { HatchHorizontal = 0, HatchVertical = 1, HatchForward = 2, HatchBackward = 3, HatchCross = 4, HatchDiagCross = 5 };
-enum MapMode : std::uint16_t {
-    MapText = 1, MapLoMetric = 2, MapHiMetric = 3, MapLoEnglish = 4, MapHiEnglish = 5, MapTwips = 6,
-    MapIsotropic = 7, MapAnisotropic = 8,
-};
-enum BkMode : std::uint16_t { BkTransparent = 1, BkOpaque = 2 };
-enum FillMode : std::uint16_t { FillAlternate = 1, FillWinding = 2 };
-enum TextAlign : std::uint16_t {
-    AlignLeft = 0, AlignRight = 2, AlignCenter = 6,
-    AlignTop = 0, AlignBottom = 8, AlignBaseline = 24,
-    AlignUpdateCp = 1,
-};
-enum Charset : std::uint8_t { CharsetAnsi = 0, CharsetDefault = 1, CharsetSymbol = 2 };
-
-constexpr std::uint32_t PlaceableKey = 0x9AC6CDD7u;
-constexpr std::size_t PlaceableHeaderSize = 22;  // bytes
-constexpr std::size_t MetaHeaderSize = 18;       // bytes (9 words)
-constexpr std::uint32_t SrcCopy = 0x00CC0020u;
 
 struct Color {
     std::uint8_t r = 0, g = 0, b = 0;
