@@ -218,7 +218,7 @@ void PictureControl::paintEvent(QPaintEvent*) {
     picture_->draw(painter, QRectF(QPointF(0, 0), natural));
 }
 
-PictureArrayWidget::PictureArrayWidget(FormWidget& form, const PictureSet& set, PictureWindow window) : window_(window) {
+PictureArrayWidget::PictureArrayWidget(FormWidget& form, const PictureSet& set, PictureWindow window) {
     controls_.assign(set.entries.size(), nullptr);
     for (size_t i = 0; i < set.entries.size(); ++i) {
         const auto& entry = set.entries[i];

@@ -136,7 +136,6 @@ public:
 
 private:
     std::vector<PictureControl*> controls_;  // nullptr where the set has no entry
-    PictureWindow window_;
 };
 
 }  // namespace quiz
