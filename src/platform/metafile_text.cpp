@@ -10,48 +10,19 @@
 #include <QPainter>
 #include <QString>
 
+#include "engine/content/charset.h"
+#include "platform/fonts.h"
+
 namespace quiz::wmf {
 
 namespace {
 
-// Windows-1252 bytes 0x80 to 0x9F.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
-
-// The Symbol font's letters A-Z and a-z.
-constexpr char16_t kSymbolUpper[26] = {0x0391, 0x0392, 0x03A7, 0x0394, 0x0395, 0x03A6, 0x0393, 0x0397, 0x0399,
-                                       0x03D1, 0x039A, 0x039B, 0x039C, 0x039D, 0x039F, 0x03A0, 0x0398, 0x03A1,
-                                       0x03A3, 0x03A4, 0x03A5, 0x03C2, 0x03A9, 0x039E, 0x03A8, 0x0396};
-constexpr char16_t kSymbolLower[26] = {0x03B1, 0x03B2, 0x03C7, 0x03B4, 0x03B5, 0x03C6, 0x03B3, 0x03B7, 0x03B9,
-                                       0x03D5, 0x03BA, 0x03BB, 0x03BC, 0x03BD, 0x03BF, 0x03C0, 0x03B8, 0x03C1,
-                                       0x03C3, 0x03C4, 0x03C5, 0x03D6, 0x03C9, 0x03BE, 0x03C8, 0x03B6};
-
-struct SymbolCode {
-    unsigned char code;
-    char16_t unicode;
-};
-// The Symbol font's other signs that physics text uses.
-constexpr SymbolCode kSymbolOther[] = {
-    {0x22, 0x2200}, {0x24, 0x2203}, {0x2A, 0x2217}, {0x2D, 0x2212}, {0x40, 0x2245}, {0x5C, 0x2234},
-    {0x5E, 0x22A5}, {0x7E, 0x223C}, {0xA2, 0x2032}, {0xA3, 0x2264}, {0xA5, 0x221E}, {0xA6, 0x0192},
-    {0xAB, 0x2194}, {0xAC, 0x2190}, {0xAD, 0x2191}, {0xAE, 0x2192}, {0xAF, 0x2193}, {0xB0, 0x00B0},
-    {0xB1, 0x00B1}, {0xB2, 0x2033}, {0xB3, 0x2265}, {0xB4, 0x00D7}, {0xB5, 0x221D}, {0xB6, 0x2202},
-    {0xB7, 0x2022}, {0xB8, 0x00F7}, {0xB9, 0x2260}, {0xBA, 0x2261}, {0xBB, 0x2248}, {0xBC, 0x2026},
-    {0xC6, 0x2205}, {0xCE, 0x2208}, {0xD0, 0x2220}, {0xD1, 0x2207}, {0xD5, 0x220F}, {0xD6, 0x221A},
-    {0xD7, 0x22C5}, {0xDE, 0x21D2}, {0xE5, 0x2211}, {0xF2, 0x222B}};
-
-QChar decodeByte(unsigned char c, bool symbol) {
-    if (symbol) {
-        if (c >= 'A' && c <= 'Z') return QChar(kSymbolUpper[c - 'A']);
-        if (c >= 'a' && c <= 'z') return QChar(kSymbolLower[c - 'a']);
-        for (const auto& s : kSymbolOther)
-            if (s.code == c) return QChar(s.unicode);
-        return c < 0x80 ? QChar(c) : QChar(0xFFFD);
-    }
-    if (c >= 0x80 && c < 0xA0) return QChar(kCp1252High[c - 0x80]);
-    return QChar(c);
+// One byte as the font shows it: through the Symbol table in the symbol font,
+// through Windows-1252 otherwise.  Both tables keep to one UTF-16 unit, so the
+// characters stay one to one with the bytes and their spacing values.
+QChar decodeByte(unsigned char byte, bool symbol) {
+    const char32_t c = symbol ? symbolToUnicode(byte) : cp1252ToUnicode(byte);
+    return c <= 0xFFFF ? QChar(static_cast<char16_t>(c)) : QChar(QChar::ReplacementCharacter);
 }
 
 }  // namespace
@@ -100,8 +71,7 @@ bool Player::extTextOut(const Params& p) {
 void Player::drawText(int x, int y, const unsigned char* bytes, int length, const Params* dxParams, std::size_t dxFirst) {
     if (!drawing() || length <= 0) return;
     const LogFont& lf = state_.font;
-    const bool symbol =
-        lf.charset == CharsetSymbol || QString::fromLatin1(lf.face.c_str()).compare("Symbol", Qt::CaseInsensitive) == 0;
+    const bool symbol = lf.charset == CharsetSymbol || isSymbolFont(lf.face);
     QString text;
     text.reserve(length);
     for (int i = 0; i < length; ++i) text.append(decodeByte(bytes[i], symbol));
@@ -111,15 +81,13 @@ void Player::drawText(int x, int y, const unsigned char* bytes, int length, cons
     const QPointF logicalAt = updateCp ? state_.position : QPointF(x, y);
     const QPointF at = t.map(logicalAt);
 
-    constexpr int base = 200;  // pixel size the font is laid out at, then scaled
-    QFont font;
-    QString face = QString::fromLatin1(lf.face.c_str());
-    if (face.isEmpty() || symbol) face = QStringLiteral("Times New Roman");
-    font.setFamily(face);
-    font.setPixelSize(base);
+    // The face as the pages resolve it; laid out at a pixel size of `base`,
+    // then scaled.
+    constexpr int base = 200;
+    const std::string face = symbol ? "symbol" : lf.face.empty() ? "Times New Roman" : cp1252ToUtf8(lf.face);
+    QFont font = designQFont(face, base / 20.0, false, lf.underline, 1.0);
     if (lf.weight > 0) font.setWeight(static_cast<QFont::Weight>(std::clamp(lf.weight, 1, 1000)));
     font.setItalic(lf.italic);
-    font.setUnderline(lf.underline);
     font.setStrikeOut(lf.strikeOut);
     QFontMetricsF fm(font);
     double em;  // in the painter's units

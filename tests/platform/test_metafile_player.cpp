@@ -2,6 +2,7 @@
 // natural size with what their records say; damaged files are refused and
 // never read out of bounds.
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTest>
 #include <QWidget>
@@ -14,8 +15,11 @@
 #include "pictures/metafile_writer.h"
 #include "engine/pictures/picture_bytes.h"
 #include "engine/common/profile.h"
+#include "engine/markup/surface.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
 #include "platform/metafile.h"
+#include "support/engine/fixed_metrics.h"
 
 using namespace quiz;
 using namespace quiz::wmf;
@@ -135,6 +139,58 @@ std::size_t findRecord(const Bytes& b, std::uint16_t function) {
     qFatal("record not found");
 }
 
+
+// A paint device that keeps what reaches its paint engine: the text as
+// characters with the face it is drawn in, and how many bitmaps and how many
+// outlines were drawn.
+class PaintRecorder final : public QPaintDevice {
+public:
+    QStringList texts;
+    QStringList faces;
+    int images = 0;
+    int outlines = 0;
+
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+            case PdmWidth: case PdmHeight: return 2000;
+            case PdmWidthMM: case PdmHeightMM: return 500;
+            case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+            case PdmDepth: return 32;
+            case PdmNumColors: return INT_MAX;
+            case PdmDevicePixelRatio: return 1;
+            case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+            default: return 0;
+        }
+    }
+
+private:
+    class Engine final : public QPaintEngine {
+    public:
+        explicit Engine(PaintRecorder& owner) : QPaintEngine(AllFeatures), owner_(owner) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        Type type() const override { return User; }
+        void drawTextItem(const QPointF&, const QTextItem& item) override {
+            owner_.texts << item.text();
+            owner_.faces << QFontInfo(item.font()).family();
+        }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { ++owner_.images; }
+        void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { ++owner_.images; }
+        void drawPath(const QPainterPath&) override { ++owner_.outlines; }
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override { ++owner_.outlines; }
+        void drawRects(const QRectF*, int) override { ++owner_.outlines; }
+        void drawLines(const QLineF*, int) override { ++owner_.outlines; }
+        void drawEllipse(const QRectF&) override { ++owner_.outlines; }
+
+    private:
+        PaintRecorder& owner_;
+    };
+    mutable Engine engine_{*this};
+};
 
 // A picture control holding the file, placed at (20, 20) in a plain 400 x
 // 300 window at its natural size, grabbed as the screen would show `area`
@@ -471,6 +527,60 @@ private slots:
         QVERIFY(leftInk > 50);
         QVERIFY(rightInk > 50);
         QCOMPARE(above, 0);
+    }
+
+    void pictureTextReadsAsPageText_data() {
+        QTest::addColumn<QString>("pageFont");
+        QTest::addColumn<QString>("pictureFace");
+        QTest::addColumn<int>("pictureCharset");
+        QTest::addColumn<QByteArray>("bytes");
+        // Greek, the relations and set signs, the arrows, the bytes the
+        // code pages leave undefined.
+        const QByteArray symbolBytes("abgDWm \x27\xC7\xC8\xCC\xDB\xB3\xA5\x5C\xD6\xF2\x60\xF0");
+        const QByteArray cp1252Bytes("caf\xE9 \x96 \x80 \x81\x8D\x8F\x90\x9D \x99\xB5");
+        QTest::newRow("symbol font by name") << "symbol" << "Symbol" << int(CharsetAnsi) << symbolBytes;
+        QTest::newRow("symbol font by character set") << "symbol" << "" << int(CharsetSymbol) << symbolBytes;
+        QTest::newRow("serif") << "Times New Roman" << "Times New Roman" << int(CharsetAnsi) << cp1252Bytes;
+        QTest::newRow("sans-serif") << "MS Sans Serif" << "MS Sans Serif" << int(CharsetAnsi) << cp1252Bytes;
+        QTest::newRow("monospace") << "Courier New" << "Courier New" << int(CharsetAnsi) << cp1252Bytes;
+    }
+
+    void pictureTextReadsAsPageText() {
+        // The same bytes in the same font give the same characters in the
+        // same face on a page and in a picture.
+        QFETCH(QString, pageFont);
+        QFETCH(QString, pictureFace);
+        QFETCH(int, pictureCharset);
+        QFETCH(QByteArray, bytes);
+        const std::string text = bytes.toStdString();
+
+        testing::FixedMetrics metrics;
+        DrawingSurface page(metrics, FontSpec{});
+        page.setFontName(pageFont.toStdString());
+        page.printText(text);
+        PaintRecorder onPage;
+        {
+            QPainter painter(&onPage);
+            paintSurface(painter, page, 1.0 / 15);
+        }
+
+        MetafileWriter w(0, 0, 2880, 1440);
+        w.setBkMode(BkTransparent);
+        Font f;
+        f.face = pictureFace.toStdString();
+        f.charset = static_cast<std::uint8_t>(pictureCharset);
+        w.selectObject(w.createFont(f));
+        w.textOut(0, 0, text);
+        PaintRecorder inPicture;
+        {
+            QPainter painter(&inPicture);
+            Metafile::parse(w.finish())->draw(painter, QRectF(0, 0, 192, 96));
+        }
+
+        QVERIFY(!onPage.texts.isEmpty());
+        QCOMPARE(onPage.texts.join(QString()).size(), bytes.size());
+        QCOMPARE(inPicture.texts, onPage.texts);
+        QCOMPARE(inPicture.faces, onPage.faces);
     }
 
     void unknownRecordsAreSkipped() {
