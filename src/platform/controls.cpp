@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPaintEngine>
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QPainter>
@@ -207,15 +208,53 @@ bool PictureControl::hasPicture() const { return picture_ != nullptr; }
 
 QSizeF PictureControl::naturalSizeTwips() const { return picture_ ? picture_->naturalSizeTwips() : QSizeF(); }
 
+double PictureControl::pixelsPerTwip() const {
+    auto* form = qobject_cast<FormWidget*>(window());
+    return form ? form->scale() : 1.0 / 15.0;
+}
+
+void PictureControl::drawPicture(QPainter& painter) const {
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double s = pixelsPerTwip();
+    painter.scale(s, s);
+    picture_->draw(painter, QRectF(QPointF(0, 0), picture_->naturalSizeTwips()));
+}
+
 void PictureControl::paintEvent(QPaintEvent*) {
     if (!picture_) return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QSizeF natural = picture_->naturalSizeTwips();
-    auto* form = qobject_cast<FormWidget*>(window());
-    const double s = form ? form->scale() : 1.0 / 15.0;
-    painter.scale(s, s);
-    picture_->draw(painter, QRectF(QPointF(0, 0), natural));
+    // The screen (and a grab of it) takes the image; anything else the
+    // records.  The image has the device's pixels, so it needs a device that
+    // only scales, the same both ways.
+    const QTransform toDevice = painter.deviceTransform();
+    const double ratio = toDevice.m11();
+    const bool screen = painter.paintEngine()->type() == QPaintEngine::Raster &&
+                        toDevice.type() <= QTransform::TxScale && ratio > 0 && toDevice.m22() == ratio;
+    if (!screen) {
+        drawPicture(painter);
+        return;
+    }
+    const QSize pixels(static_cast<int>(std::ceil(width() * ratio)), static_cast<int>(std::ceil(height() * ratio)));
+    if (screenImage_.size() != pixels || screenImage_.devicePixelRatio() != ratio ||
+        screenImageScale_ != pixelsPerTwip()) {
+        screenImage_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        screenImage_.setDevicePixelRatio(ratio);
+        screenImage_.fill(Qt::transparent);
+        QPainter onImage(&screenImage_);
+        drawPicture(onImage);
+        screenImageScale_ = pixelsPerTwip();
+    }
+    painter.drawImage(QPointF(0, 0), screenImage_);
+}
+
+void PictureControl::resizeEvent(QResizeEvent* e) {
+    screenImage_ = QImage();
+    QWidget::resizeEvent(e);
+}
+
+void PictureControl::hideEvent(QHideEvent* e) {
+    screenImage_ = QImage();
+    QWidget::hideEvent(e);
 }
 
 PictureArrayWidget::PictureArrayWidget(FormWidget& form, const PictureSet& set, PictureWindow window) {

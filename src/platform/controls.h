@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -108,6 +109,10 @@ QStyle* designStyle();
 int keyCharCode(const QKeyEvent* e);
 
 // One picture control: shows a placeable metafile at its natural size.
+// On the screen the picture is drawn once per size into an image that every
+// repaint reuses, and let go of when the control is hidden; painted into a
+// recorded picture or onto a printer, it is drawn from its records, as
+// vectors.
 class PictureControl : public QWidget {
     Q_OBJECT
 public:
@@ -115,12 +120,22 @@ public:
     ~PictureControl() override;
     bool hasPicture() const;
     QSizeF naturalSizeTwips() const;
+    // The image the screen shows, as last drawn (null before the first
+    // repaint and while hidden).
+    const QImage& screenImage() const { return screenImage_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
+    double pixelsPerTwip() const;
+    void drawPicture(QPainter& painter) const;
+
     std::unique_ptr<Metafile> picture_;
+    QImage screenImage_;
+    double screenImageScale_ = 0;  // the pixels per twip it was drawn at
 };
 
 // A window's picture array, built from a picture set: index -> control.

@@ -63,6 +63,10 @@ Player::Player(const std::vector<unsigned char>& records, const QRectF& box, int
         baseToDevice_ = painter_->deviceTransform();
         painter_->setWorldTransform(outer_);
         visibleDevice_ = visibleDeviceArea(*painter_);
+        pictureDevice_ = (outer_ * baseToDevice_).mapRect(target_);
+        rasterDevice_ = painter_->paintEngine() && painter_->paintEngine()->type() == QPaintEngine::Raster;
+        smoothing_ = painter_->testRenderHint(QPainter::Antialiasing);
+        clock_.start();
     }
 }
 

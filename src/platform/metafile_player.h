@@ -7,12 +7,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <QBrush>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPen>
 #include <QPointF>
@@ -189,7 +191,14 @@ private:
 
     // Helpers of the shapes.
     enum class ArcKind { Open, Pie, Chord };
+    enum class Figure { Line, Polyline, Polygon, PolyPolygon };
     bool pointList(const Params& p, bool closed);
+    void drawFigure(const std::vector<QPolygonF>& rings, Figure figure);
+    void drawPlainIf(bool plain, const std::function<void()>& draw);
+    bool smoothingSpent() const;
+    double penPixels() const;
+    bool reachesFar(const QRectF& logical) const;
+    bool reachesFarOnDevice(const QRectF& device) const;
     bool boxShape(const Params& p, bool ellipse);
     bool arcShape(const Params& p, ArcKind kind);
     static QRectF rectOf(const Params& p, std::size_t bottomWord);
@@ -214,6 +223,10 @@ private:
     QTransform outer_;         // the painter's transform when the drawing began
     QTransform baseToDevice_;  // the painter's own coordinates to device pixels
     QRectF visibleDevice_;     // where drawing can show, in device pixels
+    QRectF pictureDevice_;     // the picture's box on the device
+    bool rasterDevice_ = false;
+    bool smoothing_ = false;   // whether the painter smooths (antialiases)
+    QElapsedTimer clock_;      // since the drawing began
     DcState state_;
     std::vector<DcState> saved_;
     std::vector<GdiObject> objects_;

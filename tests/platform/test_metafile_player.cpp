@@ -1,12 +1,16 @@
 // The metafile player: pictures written by our writer render at their
 // natural size with what their records say; damaged files are refused and
 // never read out of bounds.
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPicture>
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -280,6 +284,133 @@ const Bytes kFuzzerFoundFile{
     0x00, 0x00, 0x27, 0x01, 0x01, 0x00, 0x03, 0x00, 0x00, 0x00, 0x00, 0x00
 };
 
+// Points spread at random over the whole 16-bit range, far outside the
+// picture's box.
+std::vector<Point> tangle(int count) {
+    std::mt19937 random(2024);
+    std::vector<Point> points;
+    for (int i = 0; i < count; ++i)
+        points.push_back({static_cast<int>(random() % 65536) - 32768, static_cast<int>(random() % 65536) - 32768});
+    return points;
+}
+
+// Pictures no drawing program makes, which once held the window for seconds
+// at every repaint: a winding fill of 500 points crossing each other, and a
+// dashed line 2000 units wide through 100 points.
+Bytes tangledPolygon() {
+    MetafileWriter w(0, 0, 1440, 1440);
+    w.setPolyFillMode(FillWinding);
+    w.polygon(tangle(500));
+    return w.finish();
+}
+
+Bytes wideDashedTangle() {
+    MetafileWriter w(0, 0, 1440, 1440);
+    w.selectObject(w.createPen(PenDash, 2000, {}));
+    w.polyline(tangle(100));
+    return w.finish();
+}
+
+// A closed outline of 16000 points as a drawing program saves a smooth
+// shape, filled, in a thin or a dashed pen.
+Bytes outline16000(PenStyle style, int width) {
+    MetafileWriter w(0, 0, 4320, 2880);
+    w.selectObject(w.createPen(style, width, {}));
+    w.selectObject(w.createBrush(BrushSolid, {180, 200, 255}));
+    std::vector<Point> points;
+    for (int i = 0; i < 16000; ++i) {
+        const double a = 2 * 3.14159265358979 * i / 16000;
+        const double r = 1200 * (1 + 0.15 * std::sin(7 * a) + 0.05 * std::sin(41 * a));
+        points.push_back({static_cast<int>(2160 + r * std::cos(a)), static_cast<int>(1440 + 0.9 * r * std::sin(a))});
+    }
+    w.polygon(points);
+    return w.finish();
+}
+
+// Shapes reaching thousands of times the picture's size outside it, through
+// a window extent of 10 units: a dashed line, an ellipse, a line in a pen as
+// wide as the range, a dashed wide outline.
+Bytes farReaching(int kind) {
+    MetafileWriter w(0, 0, 1440, 1440);
+    w.setWindowExt(10, 10);
+    w.selectObject(w.createBrush(BrushSolid, kRed));
+    switch (kind) {
+        case 0:
+            w.selectObject(w.createPen(PenDash, 1, {}));
+            w.moveTo(-32768, -32768);
+            w.lineTo(32767, 32767);
+            break;
+        case 1: w.ellipse(-32768, -32768, 32767, 32767); break;
+        case 2:
+            w.selectObject(w.createPen(PenSolid, 32767, {}));
+            w.moveTo(0, 0);
+            w.lineTo(5, 5);
+            break;
+        default:
+            w.selectObject(w.createPen(PenDash, 1, {}));
+            w.selectObject(w.createBrush(BrushNull, {}));
+            w.polygon({{-32768, -32768}, {32767, 32767}, {-32768, 32767}});
+            break;
+    }
+    return w.finish();
+}
+
+// Milliseconds to draw the picture at `pixelsPerTwip` into an image.
+double drawMilliseconds(const Bytes& bytes, double pixelsPerTwip, QImage* drawn = nullptr) {
+    const auto mf = Metafile::parse(bytes);
+    const QSizeF size = mf->naturalSizeTwips() * pixelsPerTwip;
+    QImage image(qCeil(size.width()), qCeil(size.height()), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QElapsedTimer timer;
+    timer.start();
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(pixelsPerTwip, pixelsPerTwip);
+        mf->draw(painter, QRectF(QPointF(0, 0), mf->naturalSizeTwips()));
+    }
+    const double ms = timer.nsecsElapsed() / 1e6;
+    if (drawn) *drawn = image;
+    return ms;
+}
+
+// Whether some pixel is a blend of two colours: the mark of smoothing.
+bool hasBlendedPixels(const QImage& image, QRgb a, QRgb b) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (const QRgb c = image.pixel(x, y); c != a && c != b) return true;
+    return false;
+}
+
+// The picture drawn straight into an image, and drawn as a recorded picture
+// first: the record keeps every figure whole, as a printer receives it.
+std::pair<QImage, QImage> drawnDirectAndRecorded(const Bytes& bytes) {
+    const auto mf = Metafile::parse(bytes);
+    const QRectF box(QPointF(0, 0), mf->naturalSizeTwips());
+    QPicture recorded;
+    {
+        QPainter painter(&recorded);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(1 / 15.0, 1 / 15.0);
+        mf->draw(painter, box);
+    }
+    QImage direct(96, 96, QImage::Format_RGB32), replayed(96, 96, QImage::Format_RGB32);
+    direct.fill(Qt::white);
+    replayed.fill(Qt::white);
+    {
+        QPainter painter(&direct);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(1 / 15.0, 1 / 15.0);
+        mf->draw(painter, box);
+    }
+    {
+        QPainter painter(&replayed);
+        painter.setRenderHint(QPainter::Antialiasing);
+        recorded.play(&painter);
+    }
+    return {direct, replayed};
+}
+
 }  // namespace
 
 class MetafilePlayerTest : public QObject {
@@ -496,6 +627,160 @@ private slots:
             const QRect area = middle ? QRect(0, 68, 400, 100) : QRect();
             QVERIFY(!grabInWindow(w.finish(), area).isNull());
         }
+    }
+
+    void tangledFiguresDrawQuickly_data() {
+        QTest::addColumn<Bytes>("file");
+        QTest::newRow("winding fill of 500 crossing points") << tangledPolygon();
+        QTest::newRow("dashed line 2000 wide through 100 points") << wideDashedTangle();
+        QTest::newRow("dashed line far outside") << farReaching(0);
+        QTest::newRow("ellipse far outside") << farReaching(1);
+        QTest::newRow("pen as wide as the range") << farReaching(2);
+        QTest::newRow("dashed outline far outside") << farReaching(3);
+    }
+
+    void tangledFiguresDrawQuickly() {
+        // Four times the natural size, about what a large screen shows: the
+        // smoothing rasterizer took seconds on these.
+        QFETCH(Bytes, file);
+        QImage drawn;
+        const double ms = drawMilliseconds(file, 4 / 15.0, &drawn);
+        QVERIFY2(ms < 250, qPrintable(QString("drawn in %1 ms").arg(ms)));  // a few milliseconds
+        QVERIFY(hasBlendedPixels(drawn, qRgb(255, 255, 255), qRgb(255, 255, 255)));  // something other than paper
+    }
+
+    void onlyTangledFiguresLoseTheirSmoothing() {
+        // The tangle is filled without smoothing: nothing but the fill's
+        // colour and the paper.
+        MetafileWriter w(0, 0, 1440, 1440);
+        solidBrush(w, kRed);
+        w.polygon(tangle(500));
+        QImage drawn;
+        drawMilliseconds(w.finish(), 1 / 15.0, &drawn);
+        QVERIFY(!hasBlendedPixels(drawn, qRgb(255, 255, 255), rgb(kRed)));
+        // So is a curve reaching far outside the picture.
+        drawMilliseconds(farReaching(1), 1 / 15.0, &drawn);
+        QVERIFY(!hasBlendedPixels(drawn, qRgb(255, 255, 255), rgb(kRed)));
+        // A real outline of 16000 points keeps it, in a thin and in a dashed pen.
+        for (const PenStyle style : {PenSolid, PenDash}) {
+            drawMilliseconds(outline16000(style, 0), 1 / 15.0, &drawn);
+            QVERIFY(hasBlendedPixels(drawn, qRgb(255, 255, 255), qRgb(180, 200, 255)));
+        }
+    }
+
+    void fillsReachingFarOutsideDrawTheSamePixels_data() {
+        QTest::addColumn<Bytes>("file");
+        for (const FillMode mode : {FillAlternate, FillWinding}) {
+            // A ring with a hole, both reaching outside on several sides; and
+            // a star whose points cross, with a dashed wide outline.
+            MetafileWriter w(0, 0, 1440, 1440);
+            w.setPolyFillMode(mode);
+            w.selectObject(w.createPen(PenSolid, 40, kBlue));
+            w.selectObject(w.createBrush(BrushSolid, kRed));
+            w.polyPolygon({{{-6000, -5000}, {6000, 500}, {1000, 6000}},
+                           {{200, 200}, {1200, 300}, {900, 1300}, {-5000, 700}}});
+            w.selectObject(w.createPen(PenDash, 30, {0, 128, 0}));
+            w.polygon({{720, -6000}, {900, 2000}, {-6000, 500}, {6000, 500}, {500, 2000}});
+            QTest::newRow(mode == FillWinding ? "winding" : "alternate") << w.finish();
+        }
+    }
+
+    void fillsReachingFarOutsideDrawTheSamePixels() {
+        // The screen cuts such fills to what it shows; a recorded picture
+        // keeps them whole.  Both look the same.
+        QFETCH(Bytes, file);
+        const auto [direct, recorded] = drawnDirectAndRecorded(file);
+        QCOMPARE(direct, recorded);
+    }
+
+    void dashedLinesReachingFarOutsideKeepTheirDashes() {
+        // Cut to what the screen shows, each stretch starting where the
+        // pattern stands there: the same dashes as the line drawn whole.
+        MetafileWriter w(0, 0, 1440, 1440);
+        w.setWindowExt(100, 100);
+        w.selectObject(w.createPen(PenDash, 3, {}));
+        w.moveTo(-30000, -29000);
+        w.lineTo(30000, 31000);
+        w.polyline({{-30000, 40}, {30000, 60}, {-30000, 90}});
+        const auto [direct, recorded] = drawnDirectAndRecorded(w.finish());
+        QCOMPARE(direct, recorded);
+    }
+
+    void theScreenReusesTheDrawnPicture() {
+        QWidget window;
+        window.resize(400, 300);
+        const Bytes file = outline16000(PenSolid, 15);
+        auto* control = new PictureControl(&window, PictureBytes{file.data(), file.size()});
+        control->setGeometry(20, 20, 288, 192);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage first = window.grab().toImage();
+        const qint64 drawn = control->screenImage().cacheKey();
+        QVERIFY(!control->screenImage().isNull());
+        control->repaint();
+        QCOMPARE(window.grab().toImage(), first);
+        QCOMPARE(control->screenImage().cacheKey(), drawn);  // not drawn again
+
+        // A new size draws it anew; hiding lets the image go.
+        control->resize(300, 200);
+        window.grab();
+        QVERIFY(control->screenImage().cacheKey() != drawn);
+        control->hide();
+        QVERIFY(control->screenImage().isNull());
+    }
+
+    void theScreenShowsThePictureAsDrawn() {
+        // The reused image matches the picture drawn on the window directly,
+        // but for the rounding of smoothed edges blended twice.
+        const Bytes file = outline16000(PenDash, 0);
+        const QImage shown = grabInWindow(file);
+        QWidget window;
+        window.resize(400, 300);
+        QImage expected = window.grab().toImage();
+        {
+            QPainter painter(&expected);
+            painter.translate(20, 20);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.scale(1 / 15.0, 1 / 15.0);
+            const auto mf = Metafile::parse(file);
+            mf->draw(painter, QRectF(QPointF(0, 0), mf->naturalSizeTwips()));
+        }
+        QCOMPARE(shown.size(), expected.size());
+        int largest = 0;  // the largest difference of a colour channel
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb a = shown.pixel(x, y), b = expected.pixel(x, y);
+                largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))});
+            }
+        QVERIFY2(largest <= 12, qPrintable(QString("a colour differs by %1").arg(largest)));  // blending rounds
+    }
+
+    void aRecordedWindowKeepsThePictureAsVectors() {
+        // Rendering the window into a recorded picture (as a screen print
+        // does) draws the records, not the screen's image.
+        QWidget window;
+        window.resize(400, 300);
+        MetafileWriter w(0, 0, 1440, 1440);
+        solidBrush(w, kRed);
+        w.rectangle(0, 0, 727, 727);
+        w.polygon({{800, 800}, {1400, 900}, {900, 1400}});
+        const Bytes file = w.finish();
+        auto* control = new PictureControl(&window, PictureBytes{file.data(), file.size()});
+        control->setGeometry(20, 20, 96, 96);
+        QPicture recorded;
+        {
+            QPainter painter(&recorded);
+            window.render(&painter);
+        }
+        PaintRecorder played;
+        {
+            QPainter painter(&played);
+            recorded.play(&painter);
+        }
+        QCOMPARE(played.images, 0);
+        QVERIFY(played.outlines >= 2);
+        QVERIFY(control->screenImage().isNull());
     }
 
     void textIsDrawnAtItsAlignment() {
