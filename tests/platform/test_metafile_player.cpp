@@ -758,29 +758,43 @@ private slots:
 
     void aRecordedWindowKeepsThePictureAsVectors() {
         // Rendering the window into a recorded picture (as a screen print
-        // does) draws the records, not the screen's image.
+        // does) draws the records, not the screen's image: shapes stay
+        // shapes, and the bitmap lands where the screen shows it.
         QWidget window;
         window.resize(400, 300);
         MetafileWriter w(0, 0, 1440, 1440);
         solidBrush(w, kRed);
         w.rectangle(0, 0, 727, 727);
         w.polygon({{800, 800}, {1400, 900}, {900, 1400}});
+        w.setWindowExt(1440, -1440);
+        w.stretchDib(0, -720, 720, -720, 1, 1, {kBlue});
         const Bytes file = w.finish();
         auto* control = new PictureControl(&window, PictureBytes{file.data(), file.size()});
-        control->setGeometry(20, 20, 96, 96);
+        control->setGeometry(50, 40, 96, 96);
         QPicture recorded;
         {
             QPainter painter(&recorded);
             window.render(&painter);
         }
+        QVERIFY(control->screenImage().isNull());
         PaintRecorder played;
         {
             QPainter painter(&played);
             recorded.play(&painter);
         }
-        QCOMPARE(played.images, 0);
+        QCOMPARE(played.images, 1);  // the bitmap
         QVERIFY(played.outlines >= 2);
-        QVERIFY(control->screenImage().isNull());
+
+        const QImage screen = window.grab().toImage();
+        QImage printed(800, 600, QImage::Format_RGB32);
+        printed.fill(Qt::white);
+        {
+            QPainter painter(&printed);
+            painter.scale(2, 2);
+            recorded.play(&painter);
+        }
+        for (const QPoint at : {QPoint(74, 64), QPoint(74, 112), QPoint(120, 120)})
+            QCOMPARE(QColor(printed.pixel(at * 2)), QColor(screen.pixel(at)));
     }
 
     void textIsDrawnAtItsAlignment() {
