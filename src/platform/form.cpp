@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "platform/fonts.h"
+#include "platform/window_manager.h"
 
 namespace quiz {
 
@@ -23,12 +24,11 @@ double screenScale() {
 }
 
 FormWidget::FormWidget(WindowKind kind, bool closeBox, bool resizable)
-    : QWidget(nullptr), kind_(kind), closeBox_(closeBox) {
+    : QWidget(nullptr), kind_(kind), closeBox_(closeBox), resizable_(resizable) {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (closeBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (kind == WindowKind::Dialog) flags |= Qt::Dialog;
     setWindowFlags(flags);
-    (void)resizable;
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAutoFillBackground(true);
     scale_ = screenScale();
@@ -123,6 +123,57 @@ void FormWidget::keyReleaseEvent(QKeyEvent* e) {
     QWidget::keyReleaseEvent(e);
 }
 
+void FormWidget::changeEvent(QEvent* e) {
+    // Qt has written its form of the caption by now; ours replaces it.
+    if (e->type() == QEvent::WindowTitleChange && testAttribute(Qt::WA_WState_Created)) writeNativeCaption(*this);
+    QWidget::changeEvent(e);
+}
+
+void FormWidget::prepareFrame() {
+    winId();
+    FrameRules rules;
+    rules.closeBox = closeBox_;
+    rules.resizable = resizable_;
+    // A maximized window with a fixed border stays where it is; a sizable
+    // one may be maximized again after the user restored it.
+    rules.movable = kind_ == WindowKind::Dialog || resizable_;
+    rules.maximizable = kind_ == WindowKind::Maximized && resizable_;
+    writeFrameRules(*this, rules);
+    writeNativeCaption(*this);
+    writeWindowRole(*this);
+}
+
+void FormWidget::showMaximizedWindow() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : geometry();
+    if (resizable_) {
+        // Without a window manager maximizing does not resize: the geometry
+        // is set as well.
+        setGeometry(area);
+        prepareFrame();
+        showMaximized();
+        return;
+    }
+    if (isVisible()) return;  // placed when it first showed, and it stays
+    prepareFrame();
+    // The window manager's frame (a title bar, edges) fits on the screen
+    // too; without one the window covers the whole area.
+    const QRect client = area.marginsRemoved(askFrameExtents(*this).value_or(QMargins()));
+    setFixedSize(client.size());
+    setGeometry(client);
+    show();
+}
+
+void FormWidget::showDialogWindow(QPoint place, QSize size) {
+    prepareFrame();
+    if (!resizable_) setFixedSize(size);
+    // The frame's top left stands at the place; the frame is known only
+    // from the window manager, before the window shows.
+    const QMargins frame = askFrameExtents(*this).value_or(QMargins());
+    setGeometry(QRect(place + QPoint(frame.left(), frame.top()), size));
+    show();
+}
+
 void FormWidget::paintEvent(QPaintEvent* e) {
     QWidget::paintEvent(e);
     QPainter painter(this);
@@ -149,23 +200,19 @@ void Window::show() {
     load();
     if (!form_) return;  // the load handler unloaded it
     if (kind() == WindowKind::Maximized) {
-        if (QScreen* screen = QGuiApplication::primaryScreen()) form_->setGeometry(screen->availableGeometry());
-        form_->showMaximized();
+        form_->showMaximizedWindow();
     } else {
         const TwipRect r = dialogRect();
         const double s = form_->scale();
         QPoint origin;
         if (QScreen* screen = QGuiApplication::primaryScreen()) origin = screen->availableGeometry().topLeft();
         const QSize size(static_cast<int>(std::lround(r.width * s)), static_cast<int>(std::lround(r.height * s)));
-        if (isResizable()) form_->resize(size);
-        else form_->setFixedSize(size);
-        form_->move(origin + QPoint(static_cast<int>(std::lround(r.left * s)), static_cast<int>(std::lround(r.top * s))));
         // Kept above the window it stands over, which is disabled meanwhile.
         if (QWidget* over = owner()) {
             form_->winId();
             if (form_->windowHandle() && over->windowHandle()) form_->windowHandle()->setTransientParent(over->windowHandle());
         }
-        form_->show();
+        form_->showDialogWindow(origin + QPoint(static_cast<int>(std::lround(r.left * s)), static_cast<int>(std::lround(r.top * s))), size);
     }
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) form_->raise();
     form_->activateWindow();

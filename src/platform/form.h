@@ -44,6 +44,13 @@ class FormWidget : public QWidget {
 public:
     FormWidget(WindowKind kind, bool closeBox, bool resizable);
 
+    // Shows the window: a maximized one over the screen's available area,
+    // its frame included; a fixed one with a border that the window manager
+    // neither moves (when maximized) nor resizes.  Dialogs show at `place`
+    // (pixels, the frame's top left) with client size `size`.
+    void showMaximizedWindow();
+    void showDialogWindow(QPoint place, QSize size);
+
     // Pixels per twip.
     double scale() const { return scale_; }
     void setFixedScale(double pxPerTwip);  // dialogs: the program-wide scale
@@ -71,6 +78,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyReleaseEvent(QKeyEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     struct Placed {
@@ -81,9 +89,13 @@ private:
     };
     void relayout();
     void apply(const Placed& p);
+    // Creates the native window and tells the window manager its caption
+    // and frame rules, before it shows.
+    void prepareFrame();
 
     WindowKind kind_;
     bool closeBox_;
+    bool resizable_;
     double scale_ = 1.0 / 15.0;
     bool fixedScale_ = false;
     DesignFont designFont_;

@@ -72,7 +72,7 @@ class QtMessageBox final : public MessageBox {
 public:
     void show(const std::string& text) override {
         QMessageBox box;
-        box.setWindowTitle(QApplication::applicationDisplayName());
+        box.setWindowTitle(QCoreApplication::applicationName());  // the program's name
         box.setTextFormat(Qt::PlainText);
         box.setText(QString::fromStdString(text));
         box.setIcon(QMessageBox::NoIcon);

@@ -27,7 +27,8 @@ int runChapterProgram(const ChapterProfile& profile, int argc, char** argv) {
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromStdString("chapter" + profile.chapterNumber));
-    QApplication::setApplicationDisplayName(QString::fromStdString("chapter" + profile.chapterNumber));
+    // No application display name: Qt would append it to every window's
+    // caption, and the captions are the windows' own.
     QApplication::setQuitOnLastWindowClosed(false);
 
     auto clipboard = makeQtClipboard();

@@ -1,0 +1,153 @@
+#include "platform/window_manager.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+
+#if defined(QUIZ_HAVE_XCB) && QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+#include <thread>
+#include <vector>
+#endif
+
+namespace quiz {
+
+#if defined(QUIZ_HAVE_XCB) && QT_CONFIG(xcb)
+namespace {
+
+struct FreeReply {
+    void operator()(void* p) const { std::free(p); }
+};
+template <typename T>
+using Reply = std::unique_ptr<T, FreeReply>;
+
+xcb_connection_t* connection() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(xcb_connection_t* c, std::string_view name) {
+    Reply<xcb_intern_atom_reply_t> r(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(name.size()), name.data()), nullptr));
+    return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// The 32-bit values of a window property (empty when it is not there).
+std::vector<uint32_t> cardinals(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property, xcb_atom_t type) {
+    Reply<xcb_get_property_reply_t> r(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, property, type, 0, 64), nullptr));
+    if (!r || r->format != 32 || r->type != type) return {};
+    const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(r.get()));
+    return {v, v + xcb_get_property_value_length(r.get()) / 4};
+}
+
+xcb_window_t rootOf(xcb_connection_t* c, xcb_window_t w) {
+    Reply<xcb_query_tree_reply_t> r(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr));
+    return r ? r->root : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+// The native window, created if it does not exist yet.
+xcb_window_t nativeWindow(QWidget& window) { return static_cast<xcb_window_t>(window.winId()); }
+
+// A running window manager that supports `feature` (a _NET_SUPPORTED atom).
+bool windowManagerSupports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t feature) {
+    const xcb_atom_t check = atom(c, "_NET_SUPPORTING_WM_CHECK");
+    const auto child = cardinals(c, root, check, XCB_ATOM_WINDOW);
+    if (child.empty()) return false;
+    const auto self = cardinals(c, child[0], check, XCB_ATOM_WINDOW);  // a stale mark names no live window
+    if (self.empty() || self[0] != child[0]) return false;
+    for (uint32_t a : cardinals(c, root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM))
+        if (a == feature) return true;
+    return false;
+}
+
+// Motif window manager hints: flags, functions, decorations, input mode,
+// status.
+constexpr uint32_t MwmHintsFunctions = 1u << 0;
+constexpr uint32_t MwmFuncResize = 1u << 1;
+constexpr uint32_t MwmFuncMove = 1u << 2;
+constexpr uint32_t MwmFuncMaximize = 1u << 4;
+constexpr uint32_t MwmFuncClose = 1u << 5;
+
+}  // namespace
+
+void writeNativeCaption(QWidget& window) {
+    xcb_connection_t* c = connection();
+    if (!c || !window.windowHandle()) return;
+    const QByteArray title = window.windowHandle()->title().toUtf8();
+    const xcb_window_t w = nativeWindow(window);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom(c, "_NET_WM_NAME"), atom(c, "UTF8_STRING"), 8,
+                        static_cast<uint32_t>(title.size()), title.constData());
+    xcb_flush(c);
+}
+
+void writeFrameRules(QWidget& window, const FrameRules& rules) {
+    xcb_connection_t* c = connection();
+    if (!c) return;
+    const xcb_window_t w = nativeWindow(window);
+    const xcb_atom_t hintsAtom = atom(c, "_MOTIF_WM_HINTS");
+    std::vector<uint32_t> hints = cardinals(c, w, hintsAtom, hintsAtom);
+    hints.resize(5, 0);  // keeps the decorations that Qt asked for
+    uint32_t functions = 0;
+    if (rules.movable) functions |= MwmFuncMove;
+    if (rules.resizable) functions |= MwmFuncResize;
+    if (rules.maximizable) functions |= MwmFuncMaximize;
+    if (rules.closeBox) functions |= MwmFuncClose;
+    hints[0] |= MwmHintsFunctions;
+    hints[1] = functions;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, hintsAtom, hintsAtom, 32, 5, hints.data());
+    xcb_flush(c);
+}
+
+void writeWindowRole(QWidget& window) {
+    xcb_connection_t* c = connection();
+    if (!c) return;
+    const QByteArray role = window.objectName().toLatin1();
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, nativeWindow(window), atom(c, "WM_WINDOW_ROLE"), XCB_ATOM_STRING, 8,
+                        static_cast<uint32_t>(role.size()), role.constData());
+    xcb_flush(c);
+}
+
+std::optional<QMargins> askFrameExtents(QWidget& window) {
+    xcb_connection_t* c = connection();
+    if (!c) return std::nullopt;
+    const xcb_window_t w = nativeWindow(window);
+    const xcb_window_t root = rootOf(c, w);
+    const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
+    if (root == XCB_WINDOW_NONE || !windowManagerSupports(c, root, request)) return std::nullopt;
+    xcb_delete_property(c, w, extents);  // the answer must be about the hints as they are now
+    xcb_client_message_event_t ask{};
+    ask.response_type = XCB_CLIENT_MESSAGE;
+    ask.format = 32;
+    ask.window = w;
+    ask.type = request;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&ask));
+    xcb_flush(c);
+    // The window manager answers at once; it is given a second at most.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    do {
+        const auto v = cardinals(c, w, extents, XCB_ATOM_CARDINAL);
+        if (v.size() == 4) return QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    } while (std::chrono::steady_clock::now() < until);
+    return std::nullopt;
+}
+
+#else
+
+void writeNativeCaption(QWidget&) {}
+void writeFrameRules(QWidget&, const FrameRules&) {}
+void writeWindowRole(QWidget&) {}
+std::optional<QMargins> askFrameExtents(QWidget&) { return std::nullopt; }
+
+#endif
+
+}  // namespace quiz
