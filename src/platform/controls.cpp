@@ -16,11 +16,15 @@
 namespace quiz {
 namespace {
 
+// The text colour of an enabled control; a disabled one shows its text
+// dimmed.
 void setTextColor(QWidget* w, QColor c) {
     QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, c);
-    pal.setColor(QPalette::ButtonText, c);
-    pal.setColor(QPalette::Text, c);
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        pal.setColor(QPalette::Active, role, c);
+        pal.setColor(QPalette::Inactive, role, c);
+        pal.setColor(QPalette::Disabled, role, DesignDimmed);
+    }
     w->setPalette(pal);
 }
 
@@ -31,7 +35,7 @@ Panel3D::Panel3D(QWidget* parent) : QLabel(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(2);
     setAlignment(Qt::AlignCenter);
-    setAutoFillBackground(false);
+    setAutoFillBackground(true);  // opaque: a panel hides what lies beneath it
     setTextInteractionFlags(Qt::NoTextInteraction);
 }
 
@@ -107,6 +111,17 @@ Command3D::Command3D(QWidget* parent, const std::string& caption) : QPushButton(
 }
 
 void Command3D::setForeColor(QColor c) { setTextColor(this, c); }
+
+void Command3D::paintEvent(QPaintEvent* e) {
+    QPushButton::paintEvent(e);
+    if (!hasFocus()) return;
+    // Whether the style marks the focus depends on how it came; a desktop
+    // button always shows it.
+    QPainter painter(this);
+    const int inset = std::max(3, height() / 12);
+    painter.setPen(QPen(DesignBlack, 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+}
 
 void Command3D::keyPressEvent(QKeyEvent* e) {
     // Space and Enter press the button; other keys are key presses.

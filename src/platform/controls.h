@@ -31,6 +31,8 @@ inline const QColor DesignRed(255, 0, 0);
 inline const QColor DesignBlue(0, 0, 255);
 inline const QColor DesignBlack(0, 0, 0);
 inline const QColor DesignGrey(192, 192, 192);
+// The text of a disabled control.
+inline const QColor DesignDimmed(128, 128, 128);
 
 // A captioned 3D panel.  Its caption is plain text, never markup.
 class Panel3D : public QLabel {
@@ -68,6 +70,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // The focused button shows a dotted frame inside its edge.
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // A 3D check box.  Setting its value from code raises its click at once.
