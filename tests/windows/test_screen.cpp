@@ -1,0 +1,118 @@
+// The windows as the student sees them, read from grabbed images: the topic
+// window's stacked panels and dimmed topics, and the wrong-answer notice
+// whose Help button holds, and shows, the focus at every showing.
+#include <QCheckBox>
+#include <QTest>
+
+#include "windows/FrmMenu2.h"
+#include "windows/FrmPick.h"
+#include "windows/FrmQuestion.h"
+#include "windows/frmAnswer.h"
+#include "windows/frmHelp.h"
+#include "support/windows/content_fixture.h"
+#include "support/windows/screen_pixels.h"
+#include "support/windows/window_support.h"
+
+using namespace quiz;
+using namespace quiz::testing;
+
+namespace {
+
+const ChapterProfile& chapter(int number) {
+    for (const ChapterProfile* p : allChapterProfiles())
+        if (p->number == number) return *p;
+    qFatal("no chapter %d", number);
+}
+
+// The darkest grey of a topic panel's caption, as the window shows it.
+int topicDarkest(FrmPick& pick, int i) {
+    Panel3D& panel = *pick.Panel3D1[size_t(i)];
+    const QRect area = panel.contentsRect().adjusted(4, 4, -4, -4).translated(panel.pos());
+    return darkestGrey(grabbed(*pick.form()), area);
+}
+
+}  // namespace
+
+class ScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The placeholder panel lies beneath the title panel: nothing of it shows.
+    void titlePanelCoversThePlaceholder_data() {
+        QTest::addColumn<int>("number");
+        QTest::newRow("03") << 3;
+        QTest::newRow("05") << 5;
+        QTest::newRow("25") << 25;
+    }
+    void titlePanelCoversThePlaceholder() {
+        QFETCH(int, number);
+        TestRun t(chapter(number));
+        QVERIFY(t.start());
+        FrmPick& pick = *t.windows->pick;
+        QVERIFY(pick.Panel3D1[0]->isVisibleTo(pick.form()));
+        const QImage shown = grabbed(*pick.form());
+        pick.Panel3D1[0]->hide();
+        QCOMPARE(shown, grabbed(*pick.form()));
+    }
+
+    void switchedOffTopicsShowDimmed() {
+        TestRun t(chapterProfile03());
+        QVERIFY(t.start());
+        FrmPick& pick = *t.windows->pick;
+        for (int i : {2, 4}) {
+            QCheckBox* box = pick.Check3D1[size_t(i)];
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+        }
+        for (int i = 1; i <= 5; ++i) {
+            const int darkest = topicDarkest(pick, i);
+            if (i == 2 || i == 4)
+                QVERIFY2(darkest >= 100 && darkest <= 160, qPrintable(QStringLiteral("topic %1 darkest grey %2").arg(i).arg(darkest)));
+            else
+                QVERIFY2(darkest <= 40, qPrintable(QStringLiteral("topic %1 darkest grey %2").arg(i).arg(darkest)));
+        }
+        // Continue disables the window; its panels keep their looks.
+        QTest::mouseClick(pick.Command3D1, Qt::LeftButton);
+        QVERIFY(!pick.isEnabled());
+        QVERIFY(topicDarkest(pick, 1) <= 40);
+        QVERIFY(topicDarkest(pick, 2) >= 100);
+    }
+
+    void helpHoldsAndShowsTheFocusAtEveryShowing() {
+        const ChapterProfile profile = smallChapter(30);
+        ContentFolder folder(profile);
+        TestRun t(profile);
+        QVERIFY(t.start());
+        ChapterWindows& win = *t.windows;
+        const RunState& run = t.app->run();
+        QTest::mouseClick(win.pick->Command3D1, Qt::LeftButton);
+        QTest::mouseClick(win.menu->Command3D2, Qt::LeftButton);
+        FrmQuestion& q = *win.question;
+        QTest::mouseClick(q.Command3D1, Qt::LeftButton);
+        const auto answerWrong = [&] {
+            while (run.choiceCount < 2) QTest::keyClick(q.Text1, char('a' + run.correctChoice - 1));
+            QTest::keyClick(q.Text1, run.correctChoice == 1 ? 'b' : 'a');
+        };
+        frmAnswer& notice = *win.notice;
+        for (int showing = 1; showing <= 2; ++showing) {
+            answerWrong();
+            QVERIFY(notice.isVisible());
+            QTRY_VERIFY(QApplication::activeWindow() == notice.form());
+            QVERIFY2(notice.Command2->hasFocus(), qPrintable(QStringLiteral("showing %1").arg(showing)));
+            QVERIFY2(focusFrameDots(*notice.Command2) >= 20, qPrintable(QStringLiteral("showing %1").arg(showing)));
+            QCOMPARE(focusFrameDots(*notice.Command1), 0);
+            if (showing == 1) {
+                // A click on OK takes the focus to OK before it closes the notice.
+                QTest::mouseClick(notice.Command1, Qt::LeftButton);
+                QVERIFY(!notice.isVisible());
+                QVERIFY(QTest::qWaitForWindowActive(q.form()));
+            }
+        }
+        // Enter presses the focused button: Help.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(win.help->isVisible());
+        QVERIFY(!notice.isVisible());
+    }
+};
+
+QTEST_MAIN(ScreenTest)
+#include "test_screen.moc"
