@@ -93,8 +93,9 @@ void FrmQuestion::ShowNextQuestion() {
     RunState& run = app_.run();
     showNextQuestion(run, *surface_, *pictures_, [this](const std::string& text) { Panel3D1->setCaption(text); },
                      services().random);
-    services().traceLine("question " + std::to_string(run.questionNumber) + " choices " + std::to_string(run.choiceCount) +
-                         " answer " + correctLetter(run) + " score " + Panel3D3->caption());
+    services().traceLine("question " + std::to_string(run.questionNumber) + " topic " + std::to_string(topicOnScreen(run)) +
+                         " choices " + std::to_string(run.choiceCount) + " answer " + correctLetter(run) + " score " +
+                         Panel3D3->caption());
 }
 
 void FrmQuestion::StartQuiz() {

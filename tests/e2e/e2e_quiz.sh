@@ -1,18 +1,30 @@
 #!/usr/bin/env bash
 # End to end, as a student would: the real programs on a virtual X display,
-# the launch text on the real clipboard, keys from xdotool, and the report
-# printed by CUPS to a PDF that is read back.
+# the launch text on the real clipboard, keys and clicks from xdotool, what
+# the window manager shows read back with xprop, pixels grabbed from the
+# screen, and the report printed by CUPS to a PDF that is read back.
 #   e2e_quiz.sh BUILD_DIR
-# Exits 77 (skipped) when the display tools are missing.  SCREENSHOTS=DIR
-# keeps screenshots of every screen.
+# Exits 77 (skipped) when the display tools are missing.  Without ImageMagick
+# the checks of grabbed pixels are left out, without openbox those of the
+# window manager; each says so.  SCREENSHOTS=DIR keeps screenshots.
 set -euo pipefail
 
 build=$(cd "$1" && pwd)
 bin=$build/bin
 content=$build/content
-for tool in Xvfb xclip xdotool xdpyinfo; do
+for tool in Xvfb xclip xdotool xdpyinfo xprop xwininfo; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
+pixels=1
+if ! command -v import >/dev/null || ! command -v convert >/dev/null; then
+  echo "note: ImageMagick (import, convert) is not installed: the grabbed-pixel checks are left out"
+  pixels=0
+fi
+wm=1
+if ! command -v openbox >/dev/null; then
+  echo "note: openbox is not installed: the window manager checks and the screenshots under it are left out"
+  wm=0
+fi
 
 work=$(mktemp -d)
 pids=()
@@ -35,25 +47,138 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -n1 "$work/display")"
 until xdpyinfo >/dev/null 2>&1; do sleep 0.05; done
 export QT_QPA_PLATFORM=xcb
+screen_w=1280
+screen_h=1024
+wm_running=0
 
-shot() { [ -n "${SCREENSHOTS:-}" ] && mkdir -p "$SCREENSHOTS" && import -window root "$SCREENSHOTS/$1.png" 2>/dev/null || true; }
+shot() {
+  [ -n "${SCREENSHOTS:-}" ] && [ $pixels = 1 ] || return 0
+  mkdir -p "$SCREENSHOTS" && import -window root "$SCREENSHOTS/$1.png"
+}
 
 # Waits for a visible window whose name matches; prints its id.
 window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n1; }
 
+# The running program's trace (QUIZ_TRACE): set by each run below.  The
+# helpers read it and xprop's answers in the shell itself: a new process
+# costs much on a busy machine.
+trace=/dev/null
+# The number of trace lines that match the extended regular expression $1.
+trace_count() {
+  local n=0 l
+  while IFS= read -r l; do [[ $l =~ $1 ]] && n=$((n + 1)); done <"$trace"
+  echo $n
+}
+# The last trace line that matches $1.
+trace_last() {
+  local last="" l
+  while IFS= read -r l; do [[ $l =~ $1 ]] && last=$l; done <"$trace"
+  printf '%s' "$last"
+}
 # Waits until the trace holds a line matching $1 (its $2-th such line).
 await() {
-  for _ in $(seq 600); do
-    [ "$(grep -c "$1" "$work/trace" || true)" -ge "${2:-1}" ] && return 0
+  for ((i = 0; i < 600; i++)); do
+    [ "$(trace_count "$1")" -ge "${2:-1}" ] && return 0
     sleep 0.05
   done
   fail "timed out waiting for: $1"
 }
-# Waits until window $1 has been shown for the $2-th time, and is mapped.
+# The X windows of the program's windows by name, as they showed.
+declare -A window_ids=()
+winid() { printf '%s' "${window_ids[$1]:-none}"; }
+# Waits until window $1 has been shown for the $2-th time and has the
+# keyboard focus; notes its X window (the one whose role is its name).
 shown() {
   await "show $1\$" "${2:-1}"
-  sleep 0.2
+  local id
+  for ((i = 0; i < 100; i++)); do
+    id=$(xdotool getwindowfocus 2>/dev/null || true)
+    if [ -n "$id" ] && [ "$(xprop -id "$id" WM_WINDOW_ROLE 2>/dev/null)" = "WM_WINDOW_ROLE(STRING) = \"$1\"" ]; then
+      window_ids[$1]=$id
+      sleep 0.05
+      return 0
+    fi
+    sleep 0.05
+  done
+  fail "$1 did not show with the focus"
 }
+
+# Window properties of window $1 as xprop prints them: the lines of the
+# properties named after it.
+props=()
+read_props() { mapfile -t props < <(xprop -id "$@" 2>&1); }
+# One property from props: a text between its quotes (xprop prints none for
+# an empty text), or the values after " = ".
+prop() {
+  local l
+  for l in "${props[@]}"; do
+    case $l in
+      "$1("*') = "'*'"') l=${l#*) = \"}; printf '%s' "${l%\"}"; return ;;
+      "$1("*') = '*) printf '%s' "${l#*) = }"; return ;;
+    esac
+  done
+  printf '<no %s>' "$1"
+}
+# The caption that the window manager shows for window $1 is exactly $2.
+caption_is() {
+  read_props "$(winid "$1")" _NET_WM_NAME WM_NAME
+  [ "$(prop _NET_WM_NAME)" = "$2" ] || fail "$1 caption (_NET_WM_NAME) is \"$(prop _NET_WM_NAME)\", not \"$2\""
+  [ "$(prop WM_NAME)" = "$2" ] || fail "$1 caption (WM_NAME) is \"$(prop WM_NAME)\", not \"$2\""
+}
+
+# Client geometry of window $1: x y width height.
+geometry() {
+  local l x y w h
+  while IFS= read -r l; do
+    case $l in
+      *"Absolute upper-left X:"*) x=${l##* } ;;
+      *"Absolute upper-left Y:"*) y=${l##* } ;;
+      *"Width:"*) w=${l##* } ;;
+      *"Height:"*) h=${l##* } ;;
+    esac
+  done < <(xwininfo -id "$1")
+  echo "$x $y $w $h"
+}
+# A maximized window of window $1 covers the screen, its frame included, and
+# (under a window manager) can be neither moved nor resized.
+fixed_and_covering() {
+  local id l=0 r=0 t=0 b=0 x y w h actions
+  id=$(winid "$1")
+  read -r x y w h < <(geometry "$id")
+  if [ $wm_running = 1 ]; then
+    read_props "$id" _NET_FRAME_EXTENTS _NET_WM_ALLOWED_ACTIONS
+    IFS=', ' read -r l r t b <<<"$(prop _NET_FRAME_EXTENTS)"
+    [[ $b =~ ^[0-9]+$ ]] || fail "$1 has no frame from the window manager"
+    actions=$(prop _NET_WM_ALLOWED_ACTIONS)
+    case $actions in *_NET_WM_ACTION_MOVE*|*_NET_WM_ACTION_RESIZE*) fail "$1 may be moved or resized: $actions" ;; esac
+  fi
+  [ $((x - l)) = 0 ] && [ $((y - t)) = 0 ] && [ $((w + l + r)) = $screen_w ] && [ $((h + t + b)) = $screen_h ] ||
+    fail "$1 does not cover the screen: client $x,$y ${w}x$h, frame $l $r $t $b"
+}
+
+# Grabs window $1 into file $2.
+grab() { import -window "$1" "$2"; }
+# The darkest grey (0 black .. 255 white) in a region x y w h of image $1.
+darkest() { convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -colorspace Gray -format '%[fx:int(255*minima+0.5)]' info:; }
+# The number of dark pixels (grey below 96) in a region x y w h of image $1.
+dark_pixels() {
+  convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -colorspace Gray -threshold 37.5% -negate \
+    -format '%[fx:int(w*h*mean+0.5)]' info:
+}
+# A design rectangle (left top width height, twips) scaled by $5 pixels per
+# twip, shrunk by $6 pixels on every side: x y w h.
+scaled() { awk -v l="$1" -v t="$2" -v w="$3" -v h="$4" -v s="$5" -v m="$6" \
+  'BEGIN{printf "%d %d %d %d\n", int(l*s+0.5)+m, int(t*s+0.5)+m, int(w*s+0.5)-2*m, int(h*s+0.5)-2*m}'; }
+# Pixels per twip of a maximized window of client size w h.
+maximized_scale() { awk -v w="$1" -v h="$2" 'BEGIN{s=w/9600; if (h/7200<s) s=h/7200; printf "%.6f\n", s}'; }
+
+# Question $1 as the trace shows it: "question K topic T choices N answer
+# L score S".
+question() { trace_last "^quiz: question $1 "; }
+field() { local l; l=$(question "$1"); l=${l#* $2 }; printf '%s' "${l%% *}"; }
+# The right answer's key to question $1, and a wrong one.
+right_key() { local a; a=$(field "$1" answer); printf '%s' "${a,,}"; }
+wrong_key() { [ "$(field "$1" answer)" = A ] && echo b || echo a; }
 
 # A printer: a CUPS queue that prints to PDF, the default printer of the
 # programs started here only (PRINTER), where we may set one up.  The
@@ -79,74 +204,210 @@ refused=$!
 pids+=($refused)
 box=$(window '^chapter03$') || fail "no launch message"
 shot 01-launch-message
+read_props "$box" _NET_WM_NAME
+[ "$(prop _NET_WM_NAME)" = chapter03 ] || fail "the launch message's title is not the program's name"
 [ "$(xdotool search --onlyvisible --name 'Physics Quiz' 2>/dev/null | wc -l)" = 0 ] || fail "a program window opened"
 xdotool key --window "$box" Return 2>/dev/null || true
 xdotool windowactivate --sync "$box" 2>/dev/null || true
 xdotool key Return
 wait "$refused" || fail "the refused start did not end with status 0"
 
-echo "2. Through the program menu the topic window opens maximized."
-QUIZ_TRACE=1 "$bin/program-menu" --chapter 03 --first Ada --last Lovelace --content "$content" 2>"$work/trace" &
-menu=$!
-pids+=($menu)
-pick=$(window '^Physics Quiz - Chapter 03$') || fail "no topic window"
+echo "2. An empty launch title gives empty captions on every screen."
+trace=$work/trace-untitled
+printf 'PQM@Ada@Lovelace' | xclip -quiet -selection clipboard >/dev/null 2>&1 &
+pids+=($!)
+(cd "$content/ch03" && QUIZ_TRACE=1 exec "$bin/chapter03") 2>"$trace" &
+untitled=$!
+pids+=($untitled)
 shown FrmPick
-geometry=$(xdotool getwindowgeometry "$pick")
-echo "$geometry" | grep -q "Geometry: 1280x1024" || fail "topic window not maximized: $geometry"
-shot 02-topics
-[ "$(xclip -o -selection clipboard)" = "PQMPhysics Quiz - Chapter 03@Ada@Lovelace" ] || fail "launch text not on the clipboard"
-
-echo "3. A whole quiz with keys: right, wrong and OK, wrong and Help, passes."
+caption_is FrmPick ""
+fixed_and_covering FrmPick
 xdotool key alt+c
 shown FrmMenu2
-shot 03-menu
+caption_is FrmMenu2 ""
+xdotool key alt+c
+shown frmConcept
+caption_is frmConcept ""
+xdotool key alt+o
+shown FrmMenu2 2
 xdotool key alt+q
 shown FrmQuestion
-shot 04-question-start
+caption_is FrmQuestion ""
+xdotool key Return          # the start button has the focus
+helped=0
+for k in $(seq 1 15); do
+  await "question $k "
+  if [ $helped = 0 ] && [ "$(field "$k" choices)" -gt 1 ]; then
+    xdotool key "$(wrong_key "$k")"
+    shown frmAnswer
+    caption_is frmAnswer "Whoops!"
+    xdotool key alt+h
+    shown frmHelp
+    caption_is frmHelp "HELP !"
+    xdotool key alt+o
+    helped=1
+  else
+    xdotool key Return      # no answer: the next question
+  fi
+done
+[ $helped = 1 ] || fail "no question with more than one choice"
+shown FrmStats
+caption_is FrmStats ""
+fixed_and_covering FrmStats
+xdotool key alt+e
+wait "$untitled" || fail "the program with an empty title did not end with status 0"
+
+if [ $wm = 1 ]; then
+  # Debian's own configuration takes keys (Print) and clicks for itself.
+  cat >"$work/openbox.xml" <<'EOF'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <keyboard></keyboard>
+  <mouse></mouse>
+</openbox_config>
+EOF
+  openbox --config-file "$work/openbox.xml" >"$work/openbox.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 200); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break; sleep 0.05; done
+  xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" || fail "openbox did not start"
+  wm_running=1
+  echo "   (from here on under the openbox window manager)"
+fi
+
+echo "3. Through the program menu the topic window opens maximized, with the launch title."
+trace=$work/trace
+title="Physics Quiz - Chapter 03"
+QUIZ_TRACE=1 "$bin/program-menu" --chapter 03 --first Ada --last Lovelace --content "$content" 2>"$trace" &
+menu=$!
+pids+=($menu)
+shown FrmPick
+caption_is FrmPick "$title"
+fixed_and_covering FrmPick
+[ "$(xclip -o -selection clipboard)" = "PQM$title@Ada@Lovelace" ] || fail "launch text not on the clipboard"
+
+echo "4. Two topics switched off show their names dimmed."
+xdotool key Tab Tab space Tab Tab space     # the boxes of topics 2 and 4
+if [ $pixels = 1 ]; then
+  pick=$(winid FrmPick)
+  read -r _ _ w h < <(geometry "$pick")
+  s=$(maximized_scale "$w" "$h")
+  for _ in $(seq 40); do
+    grab "$pick" "$work/pick.png"
+    levels=""
+    for i in 1 2 3 4; do
+      levels+="$(darkest "$work/pick.png" $(scaled 3240 $((1800 + 480 * (i - 1))) 3375 495 "$s" 4)) "
+    done
+    read -r on1 off2 on3 off4 <<<"$levels"
+    [ "$on1" -le 40 ] && [ "$on3" -le 40 ] && [ "$off2" -ge 100 ] && [ "$off2" -le 160 ] &&
+      [ "$off4" -ge 100 ] && [ "$off4" -le 160 ] && break
+    sleep 0.05
+  done
+  [ "$on1" -le 40 ] && [ "$on3" -le 40 ] || fail "a topic that is on is not drawn black (darkest grey $on1, $on3)"
+  [ "$off2" -ge 100 ] && [ "$off2" -le 160 ] && [ "$off4" -ge 100 ] && [ "$off4" -le 160 ] ||
+    fail "a switched-off topic's name is not dimmed (darkest grey $off2, $off4)"
+else
+  sleep 0.3
+fi
+shot 02-topics-two-off
+
+echo "5. The menu and the concept screen carry the launch title."
+xdotool key alt+c
+shown FrmMenu2
+caption_is FrmMenu2 "$title"
+fixed_and_covering FrmMenu2
+shot 03-menu
+xdotool key alt+c
+shown frmConcept
+caption_is frmConcept "$title"
+fixed_and_covering frmConcept
+shot 04-concepts
+xdotool key alt+o
+shown FrmMenu2 2
+
+echo "6. A whole quiz with keys and clicks: right, wrong and OK, wrong and Help, passes."
+xdotool key alt+q
+shown FrmQuestion
+caption_is FrmQuestion "$title"
+fixed_and_covering FrmQuestion
+shot 05-question-start
 xdotool key Return          # the start button has the focus
 await "question 1 "
 expected=10
 right=0
 notices=0
 helps=0
+declare -A presented=() correct=()
 for k in $(seq 1 15); do
-  line=$(grep "question $k " "$work/trace" | tail -n1)
-  n=$(echo "$line" | sed -E 's/.*choices ([0-9]+).*/\1/')
-  answer=$(echo "$line" | sed -E 's/.*answer ([A-E]).*/\1/')
-  wrong=A; [ "$answer" = A ] && wrong=B
+  n=$(field "$k" choices)
+  topic=$(field "$k" topic)
+  presented[$topic]=$(( ${presented[$topic]:-0} + 1 ))
   case $(( k % 4 )) in
-    1) xdotool key "$(echo "$answer" | tr A-E a-e)"; expected=$(( expected + 6 )); right=$(( right + 1 )) ;;
-    2) if [ "$n" -gt 1 ]; then
-         xdotool key "$wrong"; expected=$(( expected - (6 + n - 2) / (n - 1) ))  # floor(score - 6/(n-1))
+    1) xdotool key "$(right_key "$k")"; expected=$(( expected + 6 )); right=$(( right + 1 ))
+       correct[$topic]=$(( ${correct[$topic]:-0} + 1 )) ;;
+    2|3)
+       if [ "$n" -gt 1 ]; then
+         xdotool key "$(wrong_key "$k")"; expected=$(( expected - (6 + n - 2) / (n - 1) ))  # floor(score - 6/(n-1))
          notices=$(( notices + 1 )); shown frmAnswer $notices
-         [ $k = 2 ] && shot 05-notice
-         xdotool key alt+o
-       else xdotool key Return; fi ;;
-    3) if [ "$n" -gt 1 ]; then
-         xdotool key "$wrong"; expected=$(( expected - (6 + n - 2) / (n - 1) ))  # floor(score - 6/(n-1))
-         notices=$(( notices + 1 )); shown frmAnswer $notices
-         xdotool key alt+h
-         helps=$(( helps + 1 )); shown frmHelp $helps
-         [ $k = 3 ] && shot 06-help
-         xdotool key alt+o
+         caption_is frmAnswer "Whoops!"
+         notice=$(winid frmAnswer)
+         read -r _ _ w h < <(geometry "$notice")
+         if [ $notices = 1 ]; then
+           # OK by a click of the mouse: the click leaves the focus on OK.
+           xdotool mousemove --sync --window "$notice" $(( w * (2640 + 757) / 4935 )) $(( h * (1860 + 307) / 2745 )) click 1
+         elif [ $notices = 2 ]; then
+           # The notice again: Help holds the focus, and shows it.
+           if [ $pixels = 1 ]; then
+             grab "$notice" "$work/notice.png"
+             s=$(awk -v w="$w" 'BEGIN{printf "%.6f\n", w/4935}')
+             inset=$(awk -v s="$s" 'BEGIN{h=int(615*s+0.5); i=int(h/12); print (i<3?3:i)}')
+             # A band across the top of the dotted frame, clear of the
+             # button's edge and its caption.
+             band() { scaled "$1" 1860 1515 615 "$s" 0 | awk -v i="$inset" '{print $1+i+4, $2+i-2, $3-2*i-8, 5}'; }
+             help_dots=$(dark_pixels "$work/notice.png" $(band 360))
+             ok_dots=$(dark_pixels "$work/notice.png" $(band 2640))
+             [ "$help_dots" -ge 20 ] && [ "$ok_dots" = 0 ] ||
+               fail "the focus frame is not on Help ($help_dots dark dots on Help, $ok_dots on OK)"
+           fi
+           if [ $wm_running = 1 ]; then
+             stacking=$(xprop -root _NET_CLIENT_LIST_STACKING)
+             q=$(printf '0x%x' "$(winid FrmQuestion)"); a=$(printf '0x%x' "$notice")
+             [[ $stacking == *"$q"*"$a"* ]] || fail "the notice does not stand over the question screen: $stacking"
+           fi
+           shot 06-notice-second
+           xdotool key Return    # presses the focused button: Help
+           helps=$(( helps + 1 )); shown frmHelp $helps
+           caption_is frmHelp "HELP !"
+           shot 07-help
+           xdotool key alt+o
+         elif [ $(( k % 4 )) = 2 ]; then
+           xdotool key alt+o
+         else
+           xdotool key alt+h
+           helps=$(( helps + 1 )); shown frmHelp $helps
+           xdotool key alt+o
+         fi
        else xdotool key Return; fi ;;
     0) xdotool key Return ;;
   esac
   if [ "$k" -lt 15 ]; then await "question $(( k + 1 )) "; fi
-  [ $k = 4 ] && shot 07-question
+  [ $k = 4 ] && shot 08-question
 done
+[ $notices -ge 2 ] || fail "fewer than two wrong answers could be given ($notices)"
 await "finished score"
-final=$(sed -nE 's/.*finished score (-?[0-9]+).*/\1/p' "$work/trace" | tail -n1)
+final=$(sed -nE 's/.*finished score (-?[0-9]+).*/\1/p' "$trace" | tail -n1)
 # A 30-second tick may have taken points while the keys were typed.
 [ "$final" -le "$expected" ] && [ "$final" -ge $(( expected - 3 )) ] || fail "score $final, keys imply $expected"
 shown FrmStats
-shot 08-analysis
+caption_is FrmStats "$title"
+fixed_and_covering FrmStats
+shot 09-analysis
 
 if [ $printing = 1 ]; then
-  echo "4. The report prints on the default printer."
+  echo "7. The report prints on the default printer, every line as expected."
   outdir=$(getent passwd "$(id -un)" | cut -d: -f6)/PDF
   mkdir -p "$outdir"
   before=$(ls -t "$outdir" 2>/dev/null | head -n1 || true)
+  asked=$(date +%s)
   xdotool key alt+p
   for _ in $(seq 300); do
     newest=$(ls -t "$outdir" 2>/dev/null | head -n1 || true)
@@ -154,19 +415,87 @@ if [ $printing = 1 ]; then
     sleep 0.1
   done
   [ -n "$newest" ] && [ "$newest" != "$before" ] || fail "no PDF from the printer"
+  printed=$(date +%s)
   sleep 0.3
   pdftotext -fixed 6 "$outdir/$newest" "$work/report.txt"
-  grep -q "Lovelace, Ada" "$work/report.txt" || fail "report lacks the name"
-  grep -qE "Quiz Score \.+ = $final\b" "$work/report.txt" || fail "report lacks the quiz score $final"
-  grep -qE "Trials \.+ =  1" "$work/report.txt" || fail "report lacks the trial line"
-  grep -q "Kinematics" "$work/report.txt" || fail "report lacks the title"
-  # The check figure: highest x average x the length of "Ada@Lovelace" + 4711.
-  code=$(( final * final * 12 + 4711 ))
-  grep -qE "Physics Quiz - Chapter 03 +code# ?$code\b" "$work/report.txt" || fail "report lacks code# $code"
   [ -n "${SCREENSHOTS:-}" ] && cp "$work/report.txt" "$SCREENSHOTS/report.txt"
+
+  # The page as text: without the page's left margin of two blanks, trailing
+  # blanks and the empty lines above and below the report.
+  mapfile -t got < <(sed -e 's/\f//g' -e 's/[[:space:]]*$//' "$work/report.txt" | awk 'NF{p=1} p' | tac | awk 'NF{p=1} p' | tac)
+  for i in "${!got[@]}"; do
+    [ -z "${got[$i]}" ] && continue
+    [ "${got[$i]:0:2}" = "  " ] || fail "report line $((i + 1)) starts in the margin: ${got[$i]}"
+    got[$i]=${got[$i]:2}
+  done
+  # The clock's date and time, read when the report was printed.
+  when=""
+  for t in $(seq "$asked" "$printed"); do
+    [ "$(LC_ALL=C date -d "@$t" '+%-I:%M:%S %p')" = "$(echo "${got[1]:-}" | sed -E 's/^ +//')" ] && when=$t
+  done
+  [ -n "$when" ] || fail "the report's time \"${got[1]:-}\" is not the time of printing"
+
+  # The expected report, by the print rules: a tab pads to its column (or
+  # starts a new line when past it), a number has a leading blank unless
+  # negative and a trailing blank.
+  expected_lines=()
+  line=""
+  tab() { [ $(( ${#line} + 1 )) -gt "$1" ] && { expected_lines+=("$line"); line=""; }; printf -v line '%-*s' $(( $1 - 1 )) "$line"; }
+  txt() { line+=$1; }
+  num() { if [ "$1" -lt 0 ]; then line+="$1 "; else line+=" $1 "; fi; }
+  eol() { expected_lines+=("${line%"${line##*[! ]}"}"); line=""; }
+  names=(" Speed" " Velocity" " Acceleration" " Constant Acceleration" " Acceleration of Gravity" " Free Fall"
+         " Kinematic Equations" " Inst. Velocity/Acceleration" " Motion Graphs")
+  names[1]=""; names[3]=""    # switched off
+  highest=$(( final > 0 ? final : 0 ))
+  tab 5; txt "$(LC_ALL=C date -d "@$when" +%d-%b-%y)"; tab 60; txt "Lovelace, Ada"; eol
+  tab 5; txt "$(LC_ALL=C date -d "@$when" '+%-I:%M:%S %p')"; eol
+  eol
+  tab 30; txt "   Torvale"; eol
+  tab 30; txt "    Kinematics"; eol
+  eol; eol
+  tab 35; txt Questions; tab 50; txt Answered; tab 65; txt Percent; eol
+  tab 5; num 7; txt "Question Topics"; tab 35; txt Presented; tab 50; txt Correctly; tab 65; txt Correct; eol
+  tab 5; txt =====================; tab 35; txt =========; tab 50; txt =========; tab 65; txt =======; eol
+  for t in $(seq 1 9); do
+    p=${presented[$t]:-0}; c=${correct[$t]:-0}
+    percent=0; [ "$p" -gt 0 ] && percent=$(( (200 * c + p) / (2 * p) ))   # whole, halves up
+    tab 5; txt "${names[$((t - 1))]}"; tab 38; num "$p"; tab 53; num "$c"; tab 67; txt "$percent"; eol
+  done
+  eol; eol
+  tab 18; txt "Trials ................................ = "; num 1; eol
+  tab 18; txt "Quiz Score ............................ = "; txt "$final"; eol
+  tab 18; txt "Highest Quiz Score .................... = "; txt "$highest"; eol
+  tab 18; txt "Average Quiz Score .................... = "; txt "$final"; eol
+  tab 18; txt "Average Percent Correct ............... = "; txt "$(( (200 * right + 15) / 30 ))"; eol
+  eol; eol
+  # The check figure: highest x average x the length of "Ada@Lovelace" + 4711.
+  tab 5; txt "$title"; tab 60; txt "code#"; num $(( highest * final * 12 + 4711 )); eol
+
+  if [ "${#got[@]}" != "${#expected_lines[@]}" ] || [ "$(printf '%s\n' "${got[@]}")" != "$(printf '%s\n' "${expected_lines[@]}")" ]; then
+    diff <(printf '%s\n' "${expected_lines[@]}") <(printf '%s\n' "${got[@]}") >&2 || true
+    fail "the printed report differs from the expected one (< expected, > printed)"
+  fi
 fi
 
-echo "5. Exit ends the program, and the program menu with it."
+echo "8. Exit ends the program, and the program menu with it."
 xdotool key alt+e
 wait "$menu" || fail "the program did not end with status 0"
+
+if [ $wm = 1 ]; then
+  echo "9. Chapter 12's concept screen alone has a sizable border."
+  trace=$work/trace12
+  QUIZ_TRACE=1 "$bin/program-menu" --chapter 12 --first Ada --last Lovelace --content "$content" 2>"$trace" &
+  menu=$!
+  pids+=($menu)
+  shown FrmPick
+  xdotool key alt+c
+  shown FrmMenu2
+  xdotool key alt+c
+  shown frmConcept
+  actions=$(xprop -id "$(winid frmConcept)" _NET_WM_ALLOWED_ACTIONS)
+  [[ $actions == *_NET_WM_ACTION_RESIZE* ]] || fail "chapter 12's concept screen cannot be resized: $actions"
+  xdotool key alt+e
+  wait "$menu" || fail "chapter 12 did not end with status 0"
+fi
 echo "end to end: passed ($right right answers, score $final)"
