@@ -147,10 +147,10 @@ fixed_and_covering() {
   read -r x y w h < <(geometry "$id")
   if [ $wm_running = 1 ]; then
     read_props "$id" _NET_FRAME_EXTENTS _NET_WM_ALLOWED_ACTIONS
-    IFS=', ' read -r l r t b <<<"$(prop _NET_FRAME_EXTENTS)"
-    [[ $b =~ ^[0-9]+$ ]] || fail "$1 has no frame from the window manager"
     actions=$(prop _NET_WM_ALLOWED_ACTIONS)
     case $actions in *_NET_WM_ACTION_MOVE*|*_NET_WM_ACTION_RESIZE*) fail "$1 may be moved or resized: $actions" ;; esac
+    IFS=', ' read -r l r t b <<<"$(prop _NET_FRAME_EXTENTS)"
+    [[ $b =~ ^[0-9]+$ ]] || fail "$1 has no frame from the window manager"
   fi
   [ $((x - l)) = 0 ] && [ $((y - t)) = 0 ] && [ $((w + l + r)) = $screen_w ] && [ $((h + t + b)) = $screen_h ] ||
     fail "$1 does not cover the screen: client $x,$y ${w}x$h, frame $l $r $t $b"
