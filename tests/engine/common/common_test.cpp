@@ -14,10 +14,10 @@ TEST(LaunchText, SplitsAndRefuses) {
     struct Case {
         const char* text;
         bool ok;
-        const char* title;
-        const char* nameField;
-        const char* first;
-        const char* last;
+        const char* title = "";
+        const char* nameField = "";
+        const char* first = "";
+        const char* last = "";
     };
     const Case cases[] = {
         {"PQMKinematics@Ada@Lovelace", true, "Kinematics", "Ada@Lovelace", "Ada", "Lovelace"},
