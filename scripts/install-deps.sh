@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build, the programs and the tests
-# need, where they are missing.  Runs apt-get as root, or through sudo.
+# need, where they are missing, and any packages named on the command line
+# (scripts/fuzz.sh adds Clang).  Runs apt-get as root, or through sudo.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth xclip xdotool x11-utils openbox imagemagick
   cups printer-driver-cups-pdf poppler-utils
+  "$@"
 )
 
 missing=()
