@@ -46,6 +46,23 @@ limits=(-timeout=$timeout -rss_limit_mb=2048 -malloc_limit_mb=1024)
 
 failures=()
 
+# Runs one input alone; fails on any report or when it takes longer than
+# the limit (libFuzzer looks at the clock only every few seconds, so that a
+# run just over the limit can end unreported).  Sets replay_ms and
+# replay_status.
+replay() {
+  local target=$1 input=$2 log=$3
+  replay_status=0
+  "$bin/fuzz-$target" "${limits[@]}" -artifact_prefix="$work/artifacts/$target/" "$input" >"$log" 2>&1 ||
+    replay_status=$?
+  replay_ms=$(sed -n 's/^Executed .* in \([0-9]*\) ms$/\1/p' "$log" | tail -n 1)
+  [ "$replay_status" -eq 0 ] || return 1
+  if [ "${replay_ms:-0}" -gt "$((timeout * 1000))" ]; then
+    echo "quiz fuzz: took $replay_ms ms, over the limit of $timeout s" >>"$log"
+    return 1
+  fi
+}
+
 # What went wrong, from a libFuzzer log: the first report line and the
 # input it wrote.
 report_failure() {
@@ -72,19 +89,10 @@ for t in "${targets[@]}"; do
   for input in fuzz/regressions/"$t"/*; do
     [ -f "$input" ] || continue
     log=$work/logs/$t-regression-$(basename "$input").log
-    if "$bin/fuzz-$t" "${limits[@]}" -artifact_prefix="$work/artifacts/$t/" "$input" >"$log" 2>&1; then
-      # libFuzzer looks at the clock only every few seconds: a run just
-      # over the limit can end unreported.
-      ms=$(sed -n 's/^Executed .* in \([0-9]*\) ms$/\1/p' "$log" | tail -n 1)
-      if [ "${ms:-0}" -gt "$((timeout * 1000))" ]; then
-        echo "quiz fuzz: took $ms ms, over the limit of $timeout s" >>"$log"
-        report_failure "$t" "$log" "$input" 0
-        ok=0
-      else
-        echo "fuzz-$t: regression input $input passes (${ms:-?} ms)"
-      fi
+    if replay "$t" "$input" "$log"; then
+      echo "fuzz-$t: regression input $input passes ($replay_ms ms)"
     else
-      report_failure "$t" "$log" "$input" $?
+      report_failure "$t" "$log" "$input" "$replay_status"
       ok=0
     fi
   done
@@ -92,13 +100,30 @@ for t in "${targets[@]}"; do
 
   log=$work/logs/$t.log
   echo "fuzz-$t: fuzzing for $seconds s (corpus $work/corpus/$t)"
-  if "$bin/fuzz-$t" "${limits[@]}" -max_total_time="$seconds" -print_final_stats=1 \
-      -dict="fuzz/dictionaries/$t.dict" -artifact_prefix="$work/artifacts/$t/" \
-      "$work/corpus/$t" "$work/seeds/$t" >"$log" 2>&1; then
+  status=0
+  "$bin/fuzz-$t" "${limits[@]}" -report_slow_units=$timeout -max_total_time="$seconds" -print_final_stats=1 \
+    -dict="fuzz/dictionaries/$t.dict" -artifact_prefix="$work/artifacts/$t/" \
+    "$work/corpus/$t" "$work/seeds/$t" >"$log" 2>&1 || status=$?
+  found=0
+  while read -r input; do
+    case $(basename "$input") in
+      timeout-* | slow-unit-*)
+        # libFuzzer reads the clock every few seconds, and a busy machine
+        # can hold a quick input up: a hang is an input slow on its own.
+        if replay "$t" "$input" "$log.replay-$(basename "$input")"; then
+          echo "fuzz-$t: WARNING: $input took over $timeout s while fuzzing but $replay_ms ms alone (a busy machine?)"
+        else
+          report_failure "$t" "$log.replay-$(basename "$input")" "$input" "$replay_status"
+          found=1
+        fi ;;
+      *) report_failure "$t" "$log" "$input" "$status"; found=1 ;;
+    esac
+  done < <(sed -n 's/.*Test unit written to \(.*\)$/\1/p' "$log")
+  if [ "$status" -ne 0 ] && [ "$found" -eq 0 ] && ! grep -q 'ERROR: libFuzzer: timeout' "$log"; then
+    report_failure "$t" "$log" "" "$status"
+  elif [ "$found" -eq 0 ]; then
     stats=$(grep -E '^#[0-9]+[[:space:]]+DONE' "$log" | tail -n 1 | tr -s ' \t' ' ')
-    echo "fuzz-$t: ${stats:-done}"
-  else
-    report_failure "$t" "$log" "" $?
+    echo "fuzz-$t: ${stats:-stopped early, see $log}"
   fi
 done
 

@@ -121,7 +121,8 @@ void drawConcept(const ChapterProfile& profile, const std::vector<std::string_vi
     testing::FixedMetrics metrics;
     DrawingSurface surface(metrics, baseFont);
     ProfilePictures pictures(profile.conceptPictures);
-    endsCleanly([&] { showConceptPage(run, pages, 1, surface, pictures, {}); });
+    std::string panel;
+    endsCleanly([&] { showConceptPage(run, pages, 1, surface, pictures, [&](const std::string& text) { panel = text; }); });
     checkDisplayList(surface);
 }
 

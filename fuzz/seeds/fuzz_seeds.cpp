@@ -6,8 +6,8 @@
 // <content folder> holds chNN/ as the build writes them; <picture folder>
 // holds NN/ with real metafiles, if any (src/chapters/pictures).  Each
 // target's seeds go into <output folder>/<target>/, written afresh:
-//   bank      bank index, NUL, question bank: every chapter whole, and cut
-//             after its first three questions
+//   bank      bank index, NUL, question bank: every chapter cut after its
+//             first three questions, chapter 03 whole as well
 //   concepts  concept index, NUL, concept pages file: likewise, two pages
 //   pages     "Qnn" or "Cnn", then the plain lines of a record, one a line
 //   launch    launch texts, sound and broken
@@ -71,12 +71,13 @@ std::string indexText(const std::vector<std::int32_t>& positions, std::size_t co
     return text;
 }
 
-// An index and its binary file as one input; and the same cut after the
-// first `keep` records (the records follow each other in the file).
+// An index and its binary file cut after the first `keep` records (the
+// records follow each other in the file), and whole when `whole` is set:
+// small inputs fuzz many times faster than a whole bank.
 void writeIndexedSeeds(SeedFolder& out, const std::string& name, const fs::path& indexFile, const fs::path& dataFile,
-                       const std::vector<std::int32_t>& positions, std::size_t keep) {
+                       const std::vector<std::int32_t>& positions, std::size_t keep, bool whole) {
     const std::string data = readWhole(dataFile);
-    out.write(name, readWhole(indexFile) + '\0' + data);
+    if (whole) out.write(name, readWhole(indexFile) + '\0' + data);
     if (positions.size() > keep && positions[keep] > 1 && static_cast<std::size_t>(positions[keep]) <= data.size() + 1)
         out.write(name + "-first" + std::to_string(keep),
                   indexText(positions, keep) + '\0' + data.substr(0, static_cast<std::size_t>(positions[keep] - 1)));
@@ -98,10 +99,11 @@ void contentSeeds(const fs::path& contentRoot, const fs::path& seedRoot) {
     for (const ChapterProfile* profile : allChapterProfiles()) {
         const fs::path folder = contentRoot / ("ch" + profile->chapterNumber);
         const std::string nn = profile->chapterNumber;
+        const bool whole = profile == &chapterProfile03();
 
         const auto questions = readIndexFile(folder / profile->bankIndexFile, "Bank index", profile->bankSize);
         writeIndexedSeeds(bank, "ch" + nn, folder / profile->bankIndexFile, folder / profile->questionBankFile,
-                          questions, 3);
+                          questions, 3, whole);
         ContentFile bankFile(folder / profile->questionBankFile, "Question bank");
         const std::size_t step = std::max<std::size_t>(1, questions.size() / 8);
         for (std::size_t k = 0; k < questions.size(); k += step) {
@@ -114,7 +116,7 @@ void contentSeeds(const fs::path& contentRoot, const fs::path& seedRoot) {
         const auto pagePositions =
             readIndexFile(folder / profile->conceptIndexFile, "Concept index", profile->conceptPageCount);
         writeIndexedSeeds(concepts, "ch" + nn, folder / profile->conceptIndexFile, folder / profile->conceptPagesFile,
-                          pagePositions, 2);
+                          pagePositions, 2, whole);
         ContentFile pagesFile(folder / profile->conceptPagesFile, "Concept pages file");
         for (std::size_t p = 0; p < pagePositions.size(); ++p) {
             ConceptPageLines row;
