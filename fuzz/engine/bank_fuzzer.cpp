@@ -52,7 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         SlotLines question;
         SlotLines help;
         for (std::size_t k = 0; k < positions.size(); ++k)
-            endsCleanly([&] { readQuestionRecord(file, positions[k], static_cast<int>(k + 1), question, help); });
+            endsCleanly([&] {
+                readQuestionHeader(file, positions[k], static_cast<int>(k + 1), question);
+                readQuestionParts(file, question, help);
+            });
     });
     return 0;
 }

@@ -108,7 +108,8 @@ void contentSeeds(const fs::path& contentRoot, const fs::path& seedRoot) {
         const std::size_t step = std::max<std::size_t>(1, questions.size() / 8);
         for (std::size_t k = 0; k < questions.size(); k += step) {
             SlotLines question, help;
-            readQuestionRecord(bankFile, questions[k], static_cast<int>(k + 1), question, help);
+            readQuestionHeader(bankFile, questions[k], static_cast<int>(k + 1), question);
+            readQuestionParts(bankFile, question, help);
             pages.write("q" + nn + "-" + std::to_string(k + 1),
                         "Q" + nn + "\n" + rowLines(question, 0, HelpMarker) + "\n" + rowLines(help, 1, EndMarker));
         }
