@@ -38,7 +38,6 @@ scratch_root=/dev/shm
 scratch=$(mktemp -d "$scratch_root/quiz-fuzz.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 export TMPDIR=$scratch
-export ASAN_OPTIONS=${ASAN_OPTIONS:-}
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp
 timeout=5
