@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPicture>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QWidget>
@@ -64,21 +65,39 @@ public:
 
     void printWindow(QWidget& window, const std::string& documentName) override {
         PrintJob job(documentName);
-        QPainter& p = job.painter();
         const QRectF page = job.printer().pageLayout().paintRectPixels(job.printer().resolution());
-        const QSize size = window.size();
-        if (size.isEmpty()) {
-            job.finish();
-            return;
-        }
-        const double s = std::min(page.width() / size.width(), page.height() / size.height());
-        p.scale(s, s);
-        window.render(&p, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        paintWindowImage(window, job.painter(), QRectF(QPointF(0, 0), page.size()));
         job.finish();
     }
 };
 
 }  // namespace
+
+void paintWindowImage(QWidget& window, QPainter& painter, const QRectF& page) {
+    const QSize size = window.size();
+    if (size.isEmpty()) return;
+    // Widgets painted straight onto a printer go through a screen-sized
+    // pixmap; recorded into a picture first, text stays text, and lines and
+    // pictures stay lines (a picture control draws its records, not its
+    // screen image, when it is recorded).
+    QPicture picture;
+    {
+        QPainter recorder(&picture);
+        window.render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
+    const double s = std::min(page.width() / size.width(), page.height() / size.height());
+    painter.save();
+    painter.translate(page.topLeft());
+    painter.scale(s, s);
+    painter.setClipRect(QRect(QPoint(), size), Qt::IntersectClip);
+    // Playing a picture scales it from its own resolution to the device's;
+    // both are in the window's pixels here.
+    if (QPaintDevice* device = painter.device(); device && device->logicalDpiX() > 0 && device->logicalDpiY() > 0)
+        painter.scale(picture.logicalDpiX() / double(device->logicalDpiX()),
+                      picture.logicalDpiY() / double(device->logicalDpiY()));
+    painter.drawPicture(QPointF(0, 0), picture);
+    painter.restore();
+}
 
 std::unique_ptr<Printer> makeQtPrinter() { return std::make_unique<QtPrinter>(); }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class QPainter;
+class QRectF;
 class QWidget;
 
 namespace quiz {
@@ -22,6 +24,12 @@ public:
     // ends the job.
     virtual void printWindow(QWidget& window, const std::string& documentName) = 0;
 };
+
+// Paints the image of a window, its client area as it now shows (its own
+// drawing, its pictures and the controls not hidden), scaled to fit `page`
+// and placed at its top left: text as text and drawings as lines, the way
+// the window draws them.
+void paintWindowImage(QWidget& window, QPainter& painter, const QRectF& page);
 
 // The default printer of the system, through Qt's print support.
 std::unique_ptr<Printer> makeQtPrinter();

@@ -197,6 +197,24 @@ if [ "$(id -u)" = 0 ] && command -v cupsd >/dev/null && command -v lpadmin >/dev
     export PRINTER=QuizTestPDF
   fi
 fi
+outdir=$(getent passwd "$(id -un)" | cut -d: -f6)/PDF
+[ $printing = 1 ] && mkdir -p "$outdir"
+# Runs a command that prints (e.g. a key) and waits for its PDF, whose path
+# it puts in $pdf_file and the second it was there in $pdf_ready.
+print_pdf() {
+  local before newest=
+  before=$(ls -t "$outdir" 2>/dev/null | head -n1 || true)
+  "$@"
+  for _ in $(seq 300); do
+    newest=$(ls -t "$outdir" 2>/dev/null | head -n1 || true)
+    [ -n "$newest" ] && [ "$newest" != "$before" ] && [ -z "$(lpstat -o 2>/dev/null)" ] && break
+    sleep 0.1
+  done
+  [ -n "$newest" ] && [ "$newest" != "$before" ] || fail "no PDF from the printer"
+  pdf_ready=$(date +%s)
+  sleep 0.3
+  pdf_file=$outdir/$newest
+}
 
 echo "1. Without a launch text the program says so and ends."
 (cd "$content/ch03" && exec "$bin/chapter03") >"$work/refused.log" 2>&1 &
@@ -391,6 +409,17 @@ for k in $(seq 1 15); do
   esac
   if [ "$k" -lt 15 ]; then await "question $(( k + 1 )) "; fi
   [ $k = 4 ] && shot 08-question
+  if [ $k = 5 ] && [ $printing = 1 ]; then
+    echo "   Print Screen on question 6 prints the page as text, without the bars."
+    sleep 0.2
+    print_pdf xdotool key Print
+    pdftotext -layout "$pdf_file" "$work/page.txt"
+    [ "$(tr -d '[:space:]' <"$work/page.txt" | wc -c)" -gt 20 ] || fail "the printed page has no text"
+    grep -qE "^ *\(A\)" "$work/page.txt" || fail "the printed page lacks choice (A)"
+    ! grep -qE "Lovelace|Score|Exit" "$work/page.txt" || fail "the printed page shows the bar or the Exit button"
+    [ "$(stat -c %s "$pdf_file")" -lt 204800 ] || fail "the printed page is $(stat -c %s "$pdf_file") bytes"
+    [ -n "${SCREENSHOTS:-}" ] && cp "$work/page.txt" "$SCREENSHOTS/question-page.txt"
+  fi
 done
 [ $notices -ge 2 ] || fail "fewer than two wrong answers could be given ($notices)"
 await "finished score"
@@ -404,20 +433,10 @@ shot 09-analysis
 
 if [ $printing = 1 ]; then
   echo "7. The report prints on the default printer, every line as expected."
-  outdir=$(getent passwd "$(id -un)" | cut -d: -f6)/PDF
-  mkdir -p "$outdir"
-  before=$(ls -t "$outdir" 2>/dev/null | head -n1 || true)
   asked=$(date +%s)
-  xdotool key alt+p
-  for _ in $(seq 300); do
-    newest=$(ls -t "$outdir" 2>/dev/null | head -n1 || true)
-    [ -n "$newest" ] && [ "$newest" != "$before" ] && [ -z "$(lpstat -o 2>/dev/null)" ] && break
-    sleep 0.1
-  done
-  [ -n "$newest" ] && [ "$newest" != "$before" ] || fail "no PDF from the printer"
-  printed=$(date +%s)
-  sleep 0.3
-  pdftotext -fixed 6 "$outdir/$newest" "$work/report.txt"
+  print_pdf xdotool key alt+p
+  printed=$pdf_ready
+  pdftotext -fixed 6 "$pdf_file" "$work/report.txt"
   [ -n "${SCREENSHOTS:-}" ] && cp "$work/report.txt" "$SCREENSHOTS/report.txt"
 
   # The page as text: without the page's left margin of two blanks, trailing

@@ -1,6 +1,9 @@
 // The concept screen, and printing the question and concept pages with the
 // Print Screen key.
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <algorithm>
@@ -9,6 +12,7 @@
 #include "windows/FrmMenu2.h"
 #include "windows/FrmPick.h"
 #include "windows/FrmQuestion.h"
+#include "platform/fonts.h"
 #include "support/windows/content_fixture.h"
 #include "support/windows/window_support.h"
 
@@ -35,6 +39,42 @@ struct ConceptRun {
         QTest::mouseClick(bar, Qt::LeftButton, {}, at);
     }
 };
+
+// Blanks and line ends do not matter in a comparison of printed text.
+QString withoutBlanks(QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); }
+
+// A printed page as the real printer makes it: small, text in fonts, and
+// no image of the window (a button's face may come from the style's
+// images).  Returns its text as pdftotext reads it, without blanks (empty
+// where pdftotext is missing).
+QString checkVectorPage(const QByteArray& pdf, const QWidget& window) {
+    [&] {
+        QVERIFY2(pdf.size() < 200 * 1024, qPrintable(QStringLiteral("%1 bytes").arg(pdf.size())));
+        QVERIFY2(pdf.contains("/FontFile2"), "the page holds no text");
+        static const QRegularExpression image(QStringLiteral("/Subtype /Image\\s*/Width (\\d+)"));
+        for (const auto& m : image.globalMatch(QString::fromLatin1(pdf)))
+            QVERIFY2(m.captured(1).toInt() < window.width() / 2, qPrintable(m.captured(0)));
+    }();
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty()) {
+        qWarning("pdftotext (poppler-utils) is not installed: the printed text is not checked");
+        return {};
+    }
+    QProcess p;
+    p.start(tool, {QStringLiteral("-"), QStringLiteral("-")});
+    p.write(pdf);
+    p.closeWriteChannel();
+    p.waitForFinished(20000);
+    return withoutBlanks(QString::fromUtf8(p.readAllStandardOutput()));
+}
+
+// Every piece of text on the window's surface is on the printed page.
+void checkSurfacePrinted(const DrawingSurface& surface, const QString& printed) {
+    if (printed.isEmpty()) return;
+    QVERIFY(!surface.runs().empty());
+    for (const TextRun& run : surface.runs())
+        QVERIFY2(printed.contains(withoutBlanks(runText(run))), qPrintable(runText(run)));
+}
 
 }  // namespace
 
@@ -132,7 +172,13 @@ private slots:
         for (const QWidget* w : std::initializer_list<const QWidget*>{r.c().Frame3D1, r.c().Frame3D2, r.c().Panel3D1, r.c().Panel3D2,
                                                                      r.c().Command3D1, r.c().Command3D2, r.c().HScroll1})
             QVERIFY(wasHidden(w));
-        QVERIFY(!r.c().surface()->runs().empty());  // the page itself prints
+        // The page itself prints, as text; the bars and buttons do not.
+        const QString printed = checkVectorPage(r.t.printer.pages[0], *r.c().form());
+        checkSurfacePrinted(*r.c().surface(), printed);
+        QVERIFY(r.c().Cimage1->isShown(1));
+        QVERIFY(printed.isEmpty() || printed.contains(QStringLiteral("Conceptpicture1")));  // the picture's own text
+        for (const char* gone : {"PhysicsConcepts", "1of13", "Options", "Exit", "Screen"})
+            QVERIFY2(printed.isEmpty() || !printed.contains(QLatin1String(gone)), gone);
         QVERIFY(r.c().HScroll1->isVisible());
         QVERIFY(r.c().Command3D2->isVisible());
         QCOMPARE(r.c().Panel3D2->text(), QStringLiteral("1 of 13"));
@@ -155,11 +201,20 @@ private slots:
                                                                      q.Frame3D3, q.SSPanel1, q.Command3D2, q.Text1})
             QVERIFY(wasHidden(w));
         QVERIFY(!wasHidden(q.Command3D1));
+        const QString beforeStart = checkVectorPage(r.t.printer.pages[0], *q.form());
+        QVERIFY(beforeStart.isEmpty() || beforeStart == QStringLiteral("StartQuiz"));
         QCOMPARE(q.form()->focusWidget(), static_cast<QWidget*>(q.Text1));
         QVERIFY(q.Frame3D3->isVisible());
         QTest::mouseClick(q.Command3D1, Qt::LeftButton);
         QTest::keyClick(q.Text1, Qt::Key_Print);
         QCOMPARE(r.t.printer.windows.size(), size_t(2));
+        // The question and its choices print as text, Greek letters too;
+        // the name, the score and the buttons do not.
+        const QString question = checkVectorPage(r.t.printer.pages[1], *q.form());
+        checkSurfacePrinted(*q.surface(), question);
+        QVERIFY(question.isEmpty() || question.contains(QStringLiteral("\u0394v/\u0394t")));
+        for (const char* gone : {"Lovelace", "Score", "Exit", "StartQuiz", "Kinematics"})
+            QVERIFY2(question.isEmpty() || !question.contains(QLatin1String(gone)), gone);
         QVERIFY(q.Command3D2->isVisible());
         QVERIFY(q.Panel3D3->isVisible());
         QCOMPARE(q.Panel3D3->text(), QStringLiteral("10"));  // no answer was taken

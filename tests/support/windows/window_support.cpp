@@ -1,6 +1,10 @@
 #include "support/windows/window_support.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
 
 namespace quiz::testing {
 
@@ -26,6 +30,21 @@ void FakePrinter::printWindow(QWidget& window, const std::string&) {
     for (const QWidget* w : window.findChildren<QWidget*>())
         if (!w->isVisibleTo(&window)) hidden.push_back(w);
     hiddenAtPrint.push_back(hidden);
+    // A printer that writes PDF: the window reaches it as it reaches a real
+    // printer.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("page.pdf"));
+    {
+        QPrinter pdf(QPrinter::HighResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(file);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        QPainter painter(&pdf);
+        paintWindowImage(window, painter, QRectF(QPointF(0, 0), pdf.pageLayout().paintRectPixels(pdf.resolution()).size()));
+    }
+    QFile written(file);
+    written.open(QIODevice::ReadOnly);
+    pages.push_back(written.readAll());
 }
 
 TestRun::TestRun(const ChapterProfile& profile, std::string launchText) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QByteArray>
 #include <QWidget>
 
 #include <deque>
@@ -102,6 +103,9 @@ public:
     std::vector<std::string> windows;  // object names of printed windows
     // For each printed window: its controls that were hidden at that moment.
     std::vector<std::vector<const QWidget*>> hiddenAtPrint;
+    // For each printed window: the page as a PDF, painted as the real
+    // printer paints it.
+    std::vector<QByteArray> pages;
     std::string failWith;
     void printItems(const std::vector<PrintItem>& items, const std::string&) override;
     void printWindow(QWidget& window, const std::string&) override;
