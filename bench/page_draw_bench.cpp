@@ -1,6 +1,10 @@
 // Drawing a full question page (header, 15 text lines and five choices with
-// every kind of markup) into the display list.  Budget: under 2 ms.
+// every kind of markup) into the display list with the real fonts' metrics,
+// and painting it as the question screen paints it on a 1280 x 1024 screen.
 #include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
 
 #include <cstdint>
 #include <string>
@@ -12,19 +16,12 @@
 #include "engine/markup/markup.h"
 #include "engine/pages/pages.h"
 #include "engine/markup/surface.h"
+#include "platform/fonts.h"
+#include "platform/form.h"
 
 namespace {
 
 using namespace quiz;
-
-class BenchMetrics final : public FontMetrics {
-public:
-    double averageCharWidth(const FontSpec& font) const override { return font.size * 10.0; }
-    double lineHeight(const FontSpec& font) const override { return font.size * 20.0; }
-    double textWidth(const FontSpec& font, std::string_view text) const override {
-        return font.size * 10.0 * static_cast<double>(text.size());
-    }
-};
 
 class BenchPictures final : public PictureArray {
 public:
@@ -85,28 +82,38 @@ ChapterProfile benchProfile() {
     return p;
 }
 
+// The page drawn into the display list; with paint = 1 also painted into a
+// screen-sized image at the screen's scale, as the question screen paints it.
 void BM_QuestionPage(benchmark::State& st) {
+    const bool paint = st.range(0) != 0;
     const ChapterProfile profile = benchProfile();
     auto run = std::make_unique<RunState>(profile);
     const auto lines = fullQuestion();
     for (std::size_t i = 0; i < lines.size(); ++i) run->questionLines[1][i] = lines[i];
-    BenchMetrics metrics;
+    QtFontMetrics metrics;
     DrawingSurface surface(metrics, FontSpec{});
     BenchPictures pictures;
     BenchRandom random;
     std::string panel;
     const auto setPanel = [&panel](const std::string& t) { panel = t; };
+    QImage screen(1280, 1024, QImage::Format_ARGB32_Premultiplied);
+    screen.fill(Qt::white);
+    const double scale = screenScale();
     for (auto _ : st) {
         run->questionNumber = 0;
         showNextQuestion(*run, surface, pictures, setPanel, random);
+        if (paint) {
+            QPainter painter(&screen);
+            paintSurface(painter, surface, scale);
+        }
         benchmark::DoNotOptimize(surface.runs().data());
     }
     st.counters["runs"] = static_cast<double>(surface.runs().size());
 }
-BENCHMARK(BM_QuestionPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QuestionPage)->ArgName("paint")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_MarkupLine(benchmark::State& st) {
-    BenchMetrics metrics;
+    QtFontMetrics metrics;
     DrawingSurface surface(metrics, FontSpec{});
     const std::string line = "the period is T = 2#p#O(m/k)^1^/^2 when the amplitude is small.";
     for (auto _ : st) {

@@ -5,19 +5,12 @@
 
 #include <cctype>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "engine/content/charset.h"
 
 namespace quiz {
-namespace {
-
-QFont measuringFont(const FontSpec& f) {
-    // One pixel per twip: the measurements come out in twips.
-    return designQFont(f.name, f.size, f.bold, f.underline, 1.0);
-}
-
-}  // namespace
-
 namespace {
 
 // The installed face for a design font name: the name itself where it is
@@ -65,27 +58,104 @@ QFont designQFont(std::string_view name, double points, bool bold, bool underlin
 
 QString runText(const TextRun& run) { return QString::fromStdString(decodeForFont(run.text, run.font.name)); }
 
-double QtFontMetrics::averageCharWidth(const FontSpec& font) const {
-    return QFontMetricsF(measuringFont(font)).averageCharWidth();
+const TwipFont& twipFont(const FontSpec& spec) {
+    // A page uses a handful of fonts; a list is quicker than a map here.
+    static std::vector<std::pair<FontSpec, std::unique_ptr<TwipFont>>> made;
+    for (const auto& [s, f] : made)
+        if (s == spec) return *f;
+    QFont font = designQFont(spec.name, spec.size, spec.bold, spec.underline, 1.0);
+    auto twip = std::make_unique<TwipFont>(TwipFont{font, QFontMetricsF(font)});
+    made.emplace_back(spec, std::move(twip));
+    return *made.back().second;
 }
 
-double QtFontMetrics::lineHeight(const FontSpec& font) const { return QFontMetricsF(measuringFont(font)).height(); }
+double QtFontMetrics::averageCharWidth(const FontSpec& font) const { return twipFont(font).metrics.averageCharWidth(); }
+
+double QtFontMetrics::lineHeight(const FontSpec& font) const { return twipFont(font).metrics.height(); }
 
 double QtFontMetrics::textWidth(const FontSpec& font, std::string_view cp1252) const {
-    const QString text = QString::fromStdString(decodeForFont(cp1252, font.name));
-    return QFontMetricsF(measuringFont(font)).horizontalAdvance(text);
+    return twipFont(font).metrics.horizontalAdvance(QString::fromStdString(decodeForFont(cp1252, font.name)));
 }
 
+namespace {
+
+bool sameRun(const TextRun& a, const TextRun& b) { return a.x == b.x && a.y == b.y && a.font == b.font && a.text == b.text; }
+
+}  // namespace
+
+QRectF SurfacePainter::sync(const DrawingSurface& surface) {
+    const std::vector<TextRun>& runs = surface.runs();
+    QRectF changed;
+    // The runs kept so far must still lead the list (their first and last
+    // are compared); otherwise it was cleared, and perhaps drawn again,
+    // since the last call.
+    std::size_t kept = runs_.size();
+    if (kept > runs.size() ||
+        (kept > 0 && !(sameRun(runs_.front().source, runs.front()) && sameRun(runs_[kept - 1].source, runs[kept - 1])))) {
+        changed = bounds_;
+        runs_.clear();
+        bounds_ = QRectF();
+        kept = 0;
+    }
+    for (std::size_t i = kept; i < runs.size(); ++i) {
+        const TextRun& source = runs[i];
+        const TwipFont& font = twipFont(source.font);
+        QStaticText text(runText(source));
+        text.setTextFormat(Qt::PlainText);  // page text is never markup
+        text.setPerformanceHint(QStaticText::AggressiveCaching);
+        text.prepare(QTransform(), font.font);
+        // The text's layout box, widened by what a glyph may stand out of it
+        // (a bold or italic overhang, the underline).
+        const double slack = font.metrics.height() / 4;
+        const QRectF box = QRectF(QPointF(source.x, source.y), text.size()).adjusted(-slack, -slack, slack, slack);
+        runs_.push_back(Run{source, &font, std::move(text), box});
+        bounds_ |= box;
+        changed |= box;
+    }
+    return changed;
+}
+
+QRect SurfacePainter::pixelArea(const QRectF& twips, double pxPerTwip) {
+    if (twips.isEmpty()) return {};
+    const QRectF px(twips.topLeft() * pxPerTwip, twips.size() * pxPerTwip);
+    return px.toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+void SurfacePainter::paint(QPainter& painter, double pxPerTwip, const QRect& area) const { paintRuns(painter, pxPerTwip, &area); }
+
+void SurfacePainter::paint(QPainter& painter, double pxPerTwip) const { paintRuns(painter, pxPerTwip, nullptr); }
+
 void paintSurface(QPainter& painter, const DrawingSurface& surface, double pxPerTwip) {
+    SurfacePainter once;
+    once.sync(surface);
+    once.paint(painter, pxPerTwip);
+}
+
+void SurfacePainter::paintRuns(QPainter& painter, double pxPerTwip, const QRect* area) const {
+    if (runs_.empty()) return;
     painter.save();
     painter.setPen(Qt::black);
+    // Fonts are laid out at one pixel per twip and scaled by the painter.
     painter.scale(pxPerTwip, pxPerTwip);
-    for (const TextRun& run : surface.runs()) {
-        // Fonts are laid out at one pixel per twip and scaled by the painter.
-        const QFont font = designQFont(run.font.name, run.font.size, run.font.bold, run.font.underline, 1.0);
-        painter.setFont(font);
-        const QFontMetricsF fm(font);
-        painter.drawText(QPointF(run.x, run.y + fm.ascent()), runText(run));
+    const TwipFont* current = nullptr;
+    for (const Run& run : runs_) {
+        if (area && !pixelArea(run.box, pxPerTwip).intersects(*area)) continue;
+        if (run.font != current) {
+            current = run.font;
+            painter.setFont(current->font);
+        }
+        painter.drawStaticText(QPointF(run.source.x, run.source.y), run.text);
+        if (run.source.font.underline) {
+            // Laid-out text comes without its underline: drawn here where and
+            // as the painter's own text drawing puts it.
+            const QFontMetricsF& fm = current->metrics;
+            const double y = run.source.y + fm.ascent() + std::ceil(fm.underlinePos()) + 0.5;
+            QPen pen(Qt::black, fm.lineWidth());
+            pen.setCapStyle(Qt::FlatCap);
+            painter.setPen(pen);
+            painter.drawLine(QLineF(std::floor(run.source.x), y, std::floor(run.source.x + run.text.size().width()), y));
+            painter.setPen(Qt::black);
+        }
     }
     painter.restore();
 }

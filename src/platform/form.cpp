@@ -48,9 +48,20 @@ void FormWidget::setDesignFont(const DesignFont& font) {
 }
 
 void FormWidget::setSurface(DrawingSurface* surface) {
+    if (surface_) surface_->setChangedHook({});
     surface_ = surface;
-    if (surface_) surface_->setChangedHook([this] { update(); });
+    surfacePainter_ = SurfacePainter();
+    if (surface_) {
+        surface_->setChangedHook([this] { surfaceChanged(); });
+        surfacePainter_.sync(*surface_);
+    }
     update();
+}
+
+void FormWidget::surfaceChanged() {
+    // Only the text that went or came is repainted, not the whole window.
+    const QRectF changed = surfacePainter_.sync(*surface_);
+    if (!changed.isEmpty()) update(SurfacePainter::pixelArea(changed, scale_));
 }
 
 void FormWidget::setBackground(QColor c) {
@@ -177,7 +188,7 @@ void FormWidget::showDialogWindow(QPoint place, QSize size) {
 void FormWidget::paintEvent(QPaintEvent* e) {
     QWidget::paintEvent(e);
     QPainter painter(this);
-    if (surface_) paintSurface(painter, *surface_, scale_);
+    if (surface_) surfacePainter_.paint(painter, scale_, e->rect());
     if (kind_ == WindowKind::Dialog) {  // an edge of its own where no window manager draws one
         painter.setPen(QPen(QColor(64, 64, 64), 2));
         painter.drawRect(rect().adjusted(1, 1, -1, -1));

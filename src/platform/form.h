@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/common/profile.h"
+#include "platform/fonts.h"
 #include "platform/services.h"
 #include "engine/markup/surface.h"
 
@@ -63,8 +64,8 @@ public:
     void setDesignFont(const DesignFont& font);
     void setBackground(QColor c);
 
-    // Retained drawing: painted in twips beneath the controls, repainted
-    // whenever the surface changes.
+    // Retained drawing: painted in twips beneath the controls; a change of
+    // the surface repaints the text it touched.
     void setSurface(DrawingSurface* surface);
 
     std::function<void(int key, Qt::KeyboardModifiers)> onKeyUp;  // key preview
@@ -92,6 +93,7 @@ private:
     // Creates the native window and tells the window manager its caption
     // and frame rules, before it shows.
     void prepareFrame();
+    void surfaceChanged();
 
     WindowKind kind_;
     bool closeBox_;
@@ -101,6 +103,7 @@ private:
     DesignFont designFont_;
     std::vector<Placed> placed_;
     DrawingSurface* surface_ = nullptr;
+    SurfacePainter surfacePainter_;
 };
 
 // The program-wide scale: pixels per twip that make the design canvas fill

@@ -1,6 +1,7 @@
 // The whole quiz road through the real windows: the menu's Quiz, Start, the
 // answer keys, the time penalty, the wrong-answer notice and its help page,
 // the analysis window, and on to the next quiz.
+#include <QScreen>
 #include <QTest>
 
 #include <map>
@@ -132,6 +133,26 @@ private slots:
         QVERIFY(!r.q().Command3D1->isVisible());
         QCOMPARE(r.q().form()->focusWidget(), static_cast<QWidget*>(r.q().Text1));
         QVERIFY(!r.q().surface()->runs().empty());
+    }
+
+    void eachQuestionChangeShowsTheWholeNewPage() {
+        // The window repaints only what a change touched: what stands on the
+        // screen after each change must still be the new page whole, with
+        // nothing of the old one (longer texts, more choices, pictures).
+        QuizRun r;
+        QWidget* form = r.q().form();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        r.start();
+        std::set<int> choiceCounts;
+        for (int k = 1; k <= 15; ++k) {
+            QCoreApplication::processEvents();
+            const QImage onScreen = form->screen()->grabWindow(form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage drawnAfresh = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(onScreen == drawnAfresh, qPrintable(QStringLiteral("question %1").arg(k)));
+            choiceCounts.insert(r.run().choiceCount);
+            if (k < 15) r.enter();
+        }
+        QVERIFY(choiceCounts.size() > 1);
     }
 
     void startButtonKeyPressOnlyHidesIt() {
