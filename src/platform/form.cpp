@@ -1,6 +1,7 @@
 #include "platform/form.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -62,6 +63,86 @@ void FormWidget::surfaceChanged() {
     // Only the text that went or came is repainted, not the whole window.
     const QRectF changed = surfacePainter_.sync(*surface_);
     if (!changed.isEmpty()) update(SurfacePainter::pixelArea(changed, scale_));
+}
+
+namespace {
+
+// The program's full-screen windows as they were last shown, the last on
+// top.
+std::vector<QPointer<FormWidget>>& fullScreenStack() {
+    static std::vector<QPointer<FormWidget>> stack;
+    return stack;
+}
+
+void leaveStack(FormWidget* form) {
+    auto& stack = fullScreenStack();
+    std::erase_if(stack, [form](const QPointer<FormWidget>& f) { return f.isNull() || f == form; });
+}
+
+}  // namespace
+
+bool FormWidget::event(QEvent* e) {
+    // A covered window's repaints wait until some of it shows again.
+    if (covered_ && e->type() == QEvent::UpdateRequest) return true;
+    // Brought to the front by the window system.
+    if (e->type() == QEvent::WindowActivate) setCovered(false);
+    return QWidget::event(e);
+}
+
+void FormWidget::setCovered(bool covered) {
+    if (covered == covered_) return;
+    covered_ = covered;
+    if (covered) {
+        releaseBuffer();
+    } else {
+        update();
+        // The repaint that waited may have used up the window's request.
+        QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+    }
+}
+
+void FormWidget::releaseBuffer() {
+    QBackingStore* store = backingStore();
+    if (!covered_ || !isVisible() || !store || store->size().width() <= 1) return;
+    store->resize(QSize(1, 1));
+    update();  // painted whole when it shows again
+}
+
+void FormWidget::showOnTop() {
+    setCovered(false);
+    leaveStack(this);
+    fullScreenStack().emplace_back(this);
+}
+
+void FormWidget::coverOthers() {
+    for (const QPointer<FormWidget>& other : fullScreenStack())
+        if (other && other != this && other->isVisible()) other->setCovered(true);
+}
+
+void FormWidget::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    if (e->spontaneous()) return;  // the window system's own doing
+    // The full-screen window beneath, if any, shows now.
+    const bool wasOnTop = !fullScreenStack().empty() && fullScreenStack().back() == this;
+    leaveStack(this);
+    if (wasOnTop) {
+        auto& stack = fullScreenStack();
+        for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+            if (*it && (*it)->isVisible()) {
+                (*it)->setCovered(false);
+                break;
+            }
+    }
+    // A hidden window lets go of its native window, and with it of its
+    // screen buffer; showing it again makes new ones.  Not at once: the
+    // native window may be delivering the event whose handler hid it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            covered_ = false;
+            if (isHidden() && testAttribute(Qt::WA_WState_Created)) destroy();
+        },
+        Qt::QueuedConnection);
 }
 
 void FormWidget::setBackground(QColor c) {
@@ -186,6 +267,11 @@ void FormWidget::showDialogWindow(QPoint place, QSize size) {
 }
 
 void FormWidget::paintEvent(QPaintEvent* e) {
+    // Covered, yet painted into its full-size buffer: the window system asked
+    // for it, with a part of the window shown for a moment.  The buffer goes
+    // again once painted.
+    if (covered_ && backingStore() && backingStore()->size() == size())
+        QMetaObject::invokeMethod(this, [this] { releaseBuffer(); }, Qt::QueuedConnection);
     QWidget::paintEvent(e);
     QPainter painter(this);
     if (surface_) surfacePainter_.paint(painter, scale_, e->rect());
@@ -211,7 +297,9 @@ void Window::show() {
     load();
     if (!form_) return;  // the load handler unloaded it
     if (kind() == WindowKind::Maximized) {
+        form_->showOnTop();
         form_->showMaximizedWindow();
+        form_->coverOthers();
     } else {
         const TwipRect r = dialogRect();
         const double s = form_->scale();

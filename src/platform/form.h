@@ -68,12 +68,21 @@ public:
     // the surface repaints the text it touched.
     void setSurface(DrawingSurface* surface);
 
+    // Full-screen windows: while another one of the program stands over this
+    // one nothing of it shows, and it holds no screen buffer.  It is painted
+    // anew when it shows again: shown or brought to the front, or when the
+    // window over it goes.
+    void showOnTop();    // before showing it: on top of the others
+    void coverOthers();  // after showing it: the others lie beneath
+
     std::function<void(int key, Qt::KeyboardModifiers)> onKeyUp;  // key preview
     std::function<void()> onCloseRequest;  // only for windows with a close box
 
     QFont fontFor(const DesignFont& f) const;
 
 protected:
+    bool event(QEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     void resizeEvent(QResizeEvent*) override;
     void closeEvent(QCloseEvent*) override;
     void paintEvent(QPaintEvent*) override;
@@ -94,12 +103,15 @@ private:
     // and frame rules, before it shows.
     void prepareFrame();
     void surfaceChanged();
+    void setCovered(bool covered);
+    void releaseBuffer();
 
     WindowKind kind_;
     bool closeBox_;
     bool resizable_;
     double scale_ = 1.0 / 15.0;
     bool fixedScale_ = false;
+    bool covered_ = false;
     DesignFont designFont_;
     std::vector<Placed> placed_;
     DrawingSurface* surface_ = nullptr;

@@ -1,5 +1,6 @@
 // The concept screen, and printing the question and concept pages with the
 // Print Screen key.
+#include <QBackingStore>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -148,6 +149,35 @@ private slots:
         settle();
         QVERIFY(r.c().isLoaded());
         QVERIFY(r.c().isVisible());
+    }
+
+    void windowsBeneathOrHiddenHoldNoScreenBuffer() {
+        // Full-screen windows that cannot be seen let go of their screen
+        // buffers (5 MB each on a 1280 x 1024 screen) and show whole again.
+        ConceptRun r(chapterProfile03());
+        r.concepts();
+        QWidget* page = r.c().form();
+        QWidget* menu = r.t.windows->menu->form();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        QTest::mouseClick(r.c().Command3D1, Qt::LeftButton);  // Options: the menu over the page
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        settle();
+        QVERIFY(page->isVisible());
+        QVERIFY(page->backingStore()->size().width() <= 1);
+        QTest::mouseClick(r.t.windows->menu->Command3D1, Qt::LeftButton);  // Concepts: the page again
+        settle();
+        QVERIFY(page->isVisible());
+        QVERIFY(!screenCheck(*page).onScreen.isNull());
+        QTRY_VERIFY(screenCheck(*page).onScreen == screenCheck(*page).drawnAfresh);
+        // The topic window lies beneath both; the menu, hidden by the quiz,
+        // has no native window at all until it shows again.
+        QVERIFY(r.t.windows->pick->form()->backingStore()->size().width() <= 1);
+        QTest::mouseClick(r.c().Command3D1, Qt::LeftButton);
+        QTest::mouseClick(r.t.windows->menu->Command3D2, Qt::LeftButton);  // Quiz hides the menu
+        settle();
+        QVERIFY(!menu->isVisible());
+        QVERIFY(!menu->testAttribute(Qt::WA_WState_Created));
+        QCOMPARE(menu->backingStore(), nullptr);
     }
 
     void missingConceptFileEndsWithAReport() {

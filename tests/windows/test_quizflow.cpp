@@ -1,7 +1,6 @@
 // The whole quiz road through the real windows: the menu's Quiz, Start, the
 // answer keys, the time penalty, the wrong-answer notice and its help page,
 // the analysis window, and on to the next quiz.
-#include <QScreen>
 #include <QTest>
 
 #include <map>
@@ -146,9 +145,9 @@ private slots:
         std::set<int> choiceCounts;
         for (int k = 1; k <= 15; ++k) {
             QCoreApplication::processEvents();
-            const QImage onScreen = form->screen()->grabWindow(form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-            const QImage drawnAfresh = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            QVERIFY2(onScreen == drawnAfresh, qPrintable(QStringLiteral("question %1").arg(k)));
+            const ScreenCheck shown = screenCheck(*form);
+            QVERIFY(!shown.onScreen.isNull());
+            QVERIFY2(shown.onScreen == shown.drawnAfresh, qPrintable(QStringLiteral("question %1").arg(k)));
             choiceCounts.insert(r.run().choiceCount);
             if (k < 15) r.enter();
         }

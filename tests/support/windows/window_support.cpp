@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
+#include <QScreen>
 #include <QTemporaryDir>
 
 namespace quiz::testing {
@@ -70,6 +71,12 @@ void settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+ScreenCheck screenCheck(QWidget& window) {
+    const QImage onScreen = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return {onScreen, fresh.copy(QRect(QPoint(0, 0), onScreen.size()))};
 }
 
 }  // namespace quiz::testing

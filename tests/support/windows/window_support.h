@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QImage>
 #include <QWidget>
 
 #include <deque>
@@ -146,5 +147,14 @@ std::vector<QWidget*> visibleWindows();
 
 // Processes pending events, including deferred deletes.
 void settle();
+
+// What stands on the screen in a window's place (its buffer as last
+// shown) and what the window draws afresh now, as images of the same size:
+// they differ where a repaint was missed.
+struct ScreenCheck {
+    QImage onScreen;
+    QImage drawnAfresh;
+};
+ScreenCheck screenCheck(QWidget& window);
 
 }  // namespace quiz::testing
