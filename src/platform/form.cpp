@@ -81,8 +81,18 @@ void leaveStack(FormWidget* form) {
 
 }  // namespace
 
+void FormWidget::uncoverTop() {
+    auto& stack = fullScreenStack();
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+        if (*it && (*it)->isVisible()) {
+            (*it)->setCovered(false);
+            return;
+        }
+}
+
 bool FormWidget::event(QEvent* e) {
-    // A covered window's repaints wait until some of it shows again.
+    // A repaint asked for before the window was covered waits until it shows
+    // again (it would make the buffer anew).
     if (covered_ && e->type() == QEvent::UpdateRequest) return true;
     // Brought to the front by the window system.
     if (e->type() == QEvent::WindowActivate) setCovered(false);
@@ -93,19 +103,24 @@ void FormWidget::setCovered(bool covered) {
     if (covered == covered_) return;
     covered_ = covered;
     if (covered) {
-        releaseBuffer();
+        // Nor does it take the repaints that the window system asks for when
+        // it shows for a moment, as one window gives way to another.
+        if (QWindow* native = windowHandle()) native->installEventFilter(this);
+        if (isVisible()) shrinkBuffer();
     } else {
         update();
-        // The repaint that waited may have used up the window's request.
+        // The request of a repaint that waited may be spent.
         QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
     }
 }
 
-void FormWidget::releaseBuffer() {
+bool FormWidget::shrinkBuffer() {
+    // A buffer of another size than the window's is painted whole, at the
+    // window's size, before it is shown again.
     QBackingStore* store = backingStore();
-    if (!covered_ || !isVisible() || !store || store->size().width() <= 1) return;
+    if (!store || store->size().width() <= 1) return false;
     store->resize(QSize(1, 1));
-    update();  // painted whole when it shows again
+    return true;
 }
 
 void FormWidget::showOnTop() {
@@ -122,27 +137,17 @@ void FormWidget::coverOthers() {
 void FormWidget::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
     if (e->spontaneous()) return;  // the window system's own doing
-    // The full-screen window beneath, if any, shows now.
-    const bool wasOnTop = !fullScreenStack().empty() && fullScreenStack().back() == this;
+    // The full-screen window beneath, if any, shows now, unless the handler
+    // that hid this one shows another on top.
     leaveStack(this);
-    if (wasOnTop) {
-        auto& stack = fullScreenStack();
-        for (auto it = stack.rbegin(); it != stack.rend(); ++it)
-            if (*it && (*it)->isVisible()) {
-                (*it)->setCovered(false);
-                break;
-            }
-    }
-    // A hidden window lets go of its native window, and with it of its
-    // screen buffer; showing it again makes new ones.  Not at once: the
-    // native window may be delivering the event whose handler hid it.
+    QMetaObject::invokeMethod(qApp, [] { uncoverTop(); }, Qt::QueuedConnection);
+    // A hidden window lets go of its screen buffer at once, and of its
+    // native window soon after (the native window may be delivering the
+    // event whose handler hid it); showing it again makes new ones.
+    setCovered(false);
+    shrinkBuffer();
     QMetaObject::invokeMethod(
-        this,
-        [this] {
-            covered_ = false;
-            if (isHidden() && testAttribute(Qt::WA_WState_Created)) destroy();
-        },
-        Qt::QueuedConnection);
+        this, [this] { if (isHidden() && testAttribute(Qt::WA_WState_Created)) destroy(); }, Qt::QueuedConnection);
 }
 
 void FormWidget::setBackground(QColor c) {
@@ -196,6 +201,10 @@ void FormWidget::closeEvent(QCloseEvent* e) {
 }
 
 bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
+    // A covered window that has been on the screen before is painted whole
+    // when it is uncovered, not at the window system's passing requests.
+    if (event->type() == QEvent::Expose && covered_ && watched == windowHandle() && testAttribute(Qt::WA_Mapped))
+        return true;
     // Key preview: the window sees key releases before its controls.
     if (event->type() == QEvent::KeyRelease && onKeyUp && isEnabled()) {
         // Key events go to the focused control first; a release that it
@@ -267,11 +276,6 @@ void FormWidget::showDialogWindow(QPoint place, QSize size) {
 }
 
 void FormWidget::paintEvent(QPaintEvent* e) {
-    // Covered, yet painted into its full-size buffer: the window system asked
-    // for it, with a part of the window shown for a moment.  The buffer goes
-    // again once painted.
-    if (covered_ && backingStore() && backingStore()->size() == size())
-        QMetaObject::invokeMethod(this, [this] { releaseBuffer(); }, Qt::QueuedConnection);
     QWidget::paintEvent(e);
     QPainter painter(this);
     if (surface_) surfacePainter_.paint(painter, scale_, e->rect());

@@ -104,7 +104,8 @@ private:
     void prepareFrame();
     void surfaceChanged();
     void setCovered(bool covered);
-    void releaseBuffer();
+    bool shrinkBuffer();
+    static void uncoverTop();  // the topmost full-screen window shows
 
     WindowKind kind_;
     bool closeBox_;
