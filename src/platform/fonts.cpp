@@ -83,7 +83,7 @@ bool sameRun(const TextRun& a, const TextRun& b) { return a.x == b.x && a.y == b
 
 }  // namespace
 
-QRectF SurfacePainter::sync(const DrawingSurface& surface) {
+QRectF SurfacePainter::sync(const DrawingSurface& surface, double pxPerTwip) {
     const std::vector<TextRun>& runs = surface.runs();
     QRectF changed;
     // The runs kept so far must still lead the list (their first and last
@@ -103,7 +103,7 @@ QRectF SurfacePainter::sync(const DrawingSurface& surface) {
         QStaticText text(runText(source));
         text.setTextFormat(Qt::PlainText);  // page text is never markup
         text.setPerformanceHint(QStaticText::AggressiveCaching);
-        text.prepare(QTransform(), font.font);
+        text.prepare(QTransform::fromScale(pxPerTwip, pxPerTwip), font.font);  // as painted
         // The text's layout box, widened by what a glyph may stand out of it
         // (a bold or italic overhang, the underline).
         const double slack = font.metrics.height() / 4;
@@ -127,7 +127,7 @@ void SurfacePainter::paint(QPainter& painter, double pxPerTwip) const { paintRun
 
 void paintSurface(QPainter& painter, const DrawingSurface& surface, double pxPerTwip) {
     SurfacePainter once;
-    once.sync(surface);
+    once.sync(surface, pxPerTwip);
     once.paint(painter, pxPerTwip);
 }
 

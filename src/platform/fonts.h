@@ -44,9 +44,10 @@ QString runText(const TextRun& run);
 class SurfacePainter {
 public:
     // Takes in the surface's runs as they now stand: runs added since the
-    // last call are laid out, and a list that was cleared or redrawn lets go
-    // of the old ones.  Returns the area, in twips, whose painting changed.
-    QRectF sync(const DrawingSurface& surface);
+    // last call are laid out for painting at `pxPerTwip`, and a list that was
+    // cleared or redrawn lets go of the old ones.  Returns the area, in
+    // twips, whose painting changed.
+    QRectF sync(const DrawingSurface& surface, double pxPerTwip);
     // Paints the runs that meet `area` (pixels of the painter's device,
     // which stands at one pixel a pixel: no transformation), or all of them.
     void paint(QPainter& painter, double pxPerTwip, const QRect& area) const;

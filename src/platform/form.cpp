@@ -54,14 +54,14 @@ void FormWidget::setSurface(DrawingSurface* surface) {
     surfacePainter_ = SurfacePainter();
     if (surface_) {
         surface_->setChangedHook([this] { surfaceChanged(); });
-        surfacePainter_.sync(*surface_);
+        surfacePainter_.sync(*surface_, scale_);
     }
     update();
 }
 
 void FormWidget::surfaceChanged() {
     // Only the text that went or came is repainted, not the whole window.
-    const QRectF changed = surfacePainter_.sync(*surface_);
+    const QRectF changed = surfacePainter_.sync(*surface_, scale_);
     if (!changed.isEmpty()) update(SurfacePainter::pixelArea(changed, scale_));
 }
 
