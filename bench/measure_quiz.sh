@@ -82,7 +82,7 @@ echo "2. Start-up to the painted topic window (median of $starts, seconds)"
 for i in $(seq "$starts"); do
   for b in "${builds[@]}"; do
     n=$(echo "$b" | md5sum | cut -c1-8)
-    printf 'PQMPhysics Quiz - Chapter 03@Ada@Lovelace' | xclip -selection clipboard
+    printf 'PQMPhysics Quiz - Chapter 03@Ada@Lovelace' | xclip -selection clipboard 2>/dev/null
     (cd "$b/content/ch03" && python3 "$here/screen_settled.py" "$session_dir/fb/Xvfb_screen0" -- "$b/bin/chapter03") \
       >>"$results/start-$n.txt"
   done
