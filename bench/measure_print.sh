@@ -38,7 +38,7 @@ print_page() {
   size=$(echo "$job" | awk '{print $3}')
   printf '%s\n' "--- $name"
   printf 'job %s: %s bytes sent; PDF ready %.2f s after the key; PDF %s bytes\n' \
-    "$(echo "$job" | awk '{print $1}')" "$size" "$(echo "$end - $start" | bc)" "$(stat -c %s "$pdf_dir/$newest")"
+    "$(echo "$job" | awk '{print $1}')" "$size" "$(awk -v a="$start" -v b="$end" 'BEGIN {print b - a}')" "$(stat -c %s "$pdf_dir/$newest")"
   echo "images in the PDF: $(pdfimages -list "$pdf_dir/$newest" 2>/dev/null | tail -n +3 | awk '{printf "%sx%s ", $4, $5}')"
   echo "fonts in the PDF: $(pdffonts "$pdf_dir/$newest" 2>/dev/null | tail -n +3 | awk '{printf "%s ", $1}')"
   echo "pdftotext:"
