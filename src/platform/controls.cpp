@@ -249,17 +249,24 @@ void PictureControl::paintEvent(QPaintEvent*) {
         drawPicture(painter);
         return;
     }
-    const QSize pixels(static_cast<int>(std::ceil(width() * ratio)), static_cast<int>(std::ceil(height() * ratio)));
-    if (screenImage_.size() != pixels || screenImage_.devicePixelRatio() != ratio ||
+    // Only the part of the picture inside its window can be seen: the image
+    // covers that part, so a picture that declares itself yards wide costs no
+    // more than the window.
+    const QRect area = rect() & QRect(mapFrom(window(), QPoint(0, 0)), window()->size());
+    if (area.isEmpty()) return;
+    const QSize pixels(static_cast<int>(std::ceil(area.width() * ratio)), static_cast<int>(std::ceil(area.height() * ratio)));
+    if (screenImageArea_ != area || screenImage_.size() != pixels || screenImage_.devicePixelRatio() != ratio ||
         screenImageScale_ != pixelsPerTwip()) {
         screenImage_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         screenImage_.setDevicePixelRatio(ratio);
         screenImage_.fill(Qt::transparent);
         QPainter onImage(&screenImage_);
+        onImage.translate(-area.topLeft());
         drawPicture(onImage);
+        screenImageArea_ = area;
         screenImageScale_ = pixelsPerTwip();
     }
-    painter.drawImage(QPointF(0, 0), screenImage_);
+    painter.drawImage(QPointF(area.topLeft()), screenImage_);
 }
 
 void PictureControl::resizeEvent(QResizeEvent* e) {

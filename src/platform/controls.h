@@ -124,8 +124,8 @@ public:
     ~PictureControl() override;
     bool hasPicture() const;
     QSizeF naturalSizeTwips() const;
-    // The image the screen shows, as last drawn (null before the first
-    // repaint and while hidden).
+    // The image the screen shows, as last drawn: the part of the picture
+    // inside its window (null before the first repaint and while hidden).
     const QImage& screenImage() const { return screenImage_; }
 
 protected:
@@ -139,6 +139,7 @@ private:
 
     std::unique_ptr<Metafile> picture_;
     QImage screenImage_;
+    QRect screenImageArea_;        // the part of the control it covers
     double screenImageScale_ = 0;  // the pixels per twip it was drawn at
 };
 

@@ -729,6 +729,25 @@ private slots:
         QVERIFY(control->screenImage().isNull());
     }
 
+    void aPictureLargerThanItsWindowCostsNoMoreThanTheWindow() {
+        // A sound file whose box is 200 inches square: the control is 19200
+        // pixels square, but the screen only ever shows the window's part.
+        MetafileWriter w(0, 0, 14400, 14400, 72);
+        solidBrush(w, kRed);
+        w.rectangle(0, 0, 14400, 14400);
+        const Bytes file = w.finish();
+        QWidget window;
+        window.resize(400, 300);
+        auto* control = new PictureControl(&window, PictureBytes{file.data(), file.size()});
+        const QSizeF natural = control->naturalSizeTwips();
+        control->setGeometry(20, 20, qRound(natural.width() / 15), qRound(natural.height() / 15));
+        QCOMPARE(control->width(), 19200);
+        const QImage shown = window.grab().toImage();
+        QCOMPARE(control->screenImage().size(), QSize(380, 280));  // the window less the control's offset
+        QCOMPARE(shown.pixel(200, 150), qRgb(255, 0, 0));
+        QCOMPARE(shown.pixel(10, 10), window.grab().toImage().pixel(10, 10));  // left of the picture: the window
+    }
+
     void theScreenShowsThePictureAsDrawn() {
         // The reused image matches the picture drawn on the window directly,
         // but for the rounding of smoothed edges blended twice.
