@@ -22,16 +22,11 @@
 #include <QRectF>
 #include <QTransform>
 
-#include "engine/pictures/metafile_records.h"
+#include "engine/pictures/metafile_header.h"
 
 class QPainter;
 
 namespace quiz::wmf {
-
-inline std::uint16_t rd16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
-inline std::uint32_t rd32(const unsigned char* p) {
-    return rd16(p) | (static_cast<std::uint32_t>(rd16(p + 2)) << 16);
-}
 
 // The parameter words of one record; every access is checked by the caller
 // through has().

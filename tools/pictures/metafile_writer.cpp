@@ -45,14 +45,6 @@ void put32(std::vector<unsigned char>& out, std::size_t at, std::uint32_t v) {
     put16(out, at + 2, static_cast<std::uint16_t>(v >> 16));
 }
 
-std::uint16_t get16(const std::vector<unsigned char>& b, std::size_t at) {
-    return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
-}
-
-std::uint32_t get32(const std::vector<unsigned char>& b, std::size_t at) {
-    return get16(b, at) | (static_cast<std::uint32_t>(get16(b, at + 2)) << 16);
-}
-
 }  // namespace
 
 MetafileWriter::MetafileWriter(int left, int top, int right, int bottom, int unitsPerInch)
@@ -265,45 +257,28 @@ std::vector<unsigned char> MetafileWriter::finish() {
     return out;
 }
 
-std::uint16_t placeableChecksum(const unsigned char* header) {
-    std::uint16_t sum = 0;
-    for (int i = 0; i < 10; ++i) sum ^= static_cast<std::uint16_t>(header[2 * i] | (header[2 * i + 1] << 8));
-    return sum;
-}
-
 PlaceableInfo readPlaceableInfo(const std::vector<unsigned char>& b) {
-    auto fail = [](const std::string& what) { throw std::runtime_error(what); };
-    if (b.size() < PlaceableHeaderSize + MetaHeaderSize)
-        fail("file too short for a placeable metafile (" + std::to_string(b.size()) + " bytes)");
-    if (get32(b, 0) != PlaceableKey) fail("no placeable metafile key at byte 0");
-    if (placeableChecksum(b.data()) != get16(b, 20)) fail("placeable header checksum does not match");
-    PlaceableInfo info;
-    info.left = static_cast<std::int16_t>(get16(b, 6));
-    info.top = static_cast<std::int16_t>(get16(b, 8));
-    info.right = static_cast<std::int16_t>(get16(b, 10));
-    info.bottom = static_cast<std::int16_t>(get16(b, 12));
-    info.unitsPerInch = get16(b, 14);
-    if (info.right <= info.left || info.bottom <= info.top) fail("empty bounding box in the placeable header");
-    if (info.unitsPerInch == 0) fail("units per inch is 0 in the placeable header");
-    const std::size_t m = PlaceableHeaderSize;
-    const auto type = get16(b, m);
-    if (type != 1 && type != 2) fail("metafile header type " + std::to_string(type) + " at byte 22");
-    if (get16(b, m + 2) != 9) fail("metafile header size is not 9 words at byte 24");
-    const auto version = get16(b, m + 4);
-    if (version != 0x0100 && version != 0x0300) fail("unknown metafile version at byte 26");
-    const std::uint64_t sizeBytes = static_cast<std::uint64_t>(get32(b, m + 6)) * 2;
-    if (sizeBytes < MetaHeaderSize || sizeBytes > b.size() - m)
-        fail("metafile size " + std::to_string(sizeBytes) + " bytes does not fit the file");
-    const std::size_t end = m + static_cast<std::size_t>(sizeBytes);
-    std::size_t pos = m + MetaHeaderSize;
+    std::string why;
+    const auto header = readMetafileHeader(b, why);
+    if (!header) throw std::runtime_error(why);
+    // Each record's size within the records, up to the end-of-file record.
+    const std::size_t first = PlaceableHeaderSize + MetaHeaderSize;
+    const std::span<const unsigned char> records = header->records;
+    std::size_t pos = 0;
     for (int n = 1;; ++n) {
-        if (end - pos < 6) fail("record " + std::to_string(n) + " at byte " + std::to_string(pos) + " passes the end");
-        const std::uint64_t recordBytes = static_cast<std::uint64_t>(get32(b, pos)) * 2;
-        if (recordBytes < 6 || recordBytes > end - pos)
-            fail("record " + std::to_string(n) + " at byte " + std::to_string(pos) + " has a bad size");
-        if (get16(b, pos + 4) == EndOfFile) break;
+        const std::string where = "record " + std::to_string(n) + " at byte " + std::to_string(first + pos);
+        if (records.size() - pos < 6) throw std::runtime_error(where + " passes the end");
+        const std::uint64_t recordBytes = static_cast<std::uint64_t>(rd32(&records[pos])) * 2;
+        if (recordBytes < 6 || recordBytes > records.size() - pos) throw std::runtime_error(where + " has a bad size");
+        if (rd16(&records[pos + 4]) == EndOfFile) break;
         pos += static_cast<std::size_t>(recordBytes);
     }
+    PlaceableInfo info;
+    info.left = header->left;
+    info.top = header->top;
+    info.right = header->right;
+    info.bottom = header->bottom;
+    info.unitsPerInch = header->unitsPerInch;
     return info;
 }
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/pictures/metafile_records.h"
+#include "engine/pictures/metafile_header.h"
 
 namespace quiz::wmf {
 
@@ -96,11 +96,10 @@ private:
     bool finished_ = false;
 };
 
-// The checksum of a placeable header: XOR of its first ten 16-bit words.
-std::uint16_t placeableChecksum(const unsigned char* header);
-
 // What a placeable header and metafile header say, as far as a tool that does
-// not draw needs to know.  Throws std::runtime_error naming what is wrong.
+// not draw needs to know: both headers read as the player reads them, and
+// every record's size checked up to the end-of-file record.  Throws
+// std::runtime_error naming what is wrong.
 struct PlaceableInfo {
     int left = 0, top = 0, right = 0, bottom = 0;
     int unitsPerInch = 0;
