@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "engine/common/errors.h"
+#include "engine/content/content.h"
 #include "engine/common/random_clock.h"
 
 namespace quiz::fuzzing {
@@ -32,14 +33,14 @@ inline std::pair<std::string_view, std::string_view> splitIndexAndFile(std::stri
     return {input.substr(0, nul), input.substr(nul + 1)};
 }
 
-// How many numbers the index seems to hold: the tokens between blanks,
-// commas and line ends (the separators the index reader knows), at most
-// `limit`.  The target reads that many, so that the input decides the count.
+// How many numbers the index seems to hold: the tokens between the
+// separators that the index reader knows, at most `limit`.  The target reads
+// that many, so that the input decides the count.
 inline int indexTokenCount(std::string_view index, int limit) {
     int count = 0;
     bool inToken = false;
     for (const char c : index) {
-        const bool separator = c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n';
+        const bool separator = isIndexSeparator(c);
         if (!separator && !inToken && ++count == limit) return count;
         inToken = !separator;
     }

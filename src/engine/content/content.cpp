@@ -27,9 +27,6 @@ std::string badCharacterText(std::string_view line, std::size_t at, int contentO
            ", which less the content offset " + std::to_string(contentOffset) + " lies outside 0 to 255";
 }
 
-// Index files: blanks, commas and line ends separate numbers.
-bool isIndexSeparator(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n'; }
-
 // Characters of an index number kept for reading and for the error report;
 // a longer run is no 32-bit number anyway.
 constexpr std::size_t MaxIndexToken = 64;

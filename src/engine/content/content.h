@@ -111,8 +111,12 @@ void readQuestionParts(ContentFile& file, SlotLines& questionRow, SlotLines& hel
 // A whole concept record: concept page `page` at `position`.
 void readConceptRecord(ContentFile& file, std::int32_t position, int page, ConceptPageLines& row);
 
-// Reads the first `count` whole numbers of an index file.  Blanks, commas and
-// line ends separate numbers.  The last number needed is read as far as it
+// What separates the numbers of an index file: blanks, tabs, commas and
+// line ends.
+inline bool isIndexSeparator(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n'; }
+
+// Reads the first `count` whole numbers of an index file, separated as
+// isIndexSeparator says.  The last number needed is read as far as it
 // goes on as a number (an optional sign and digits), and whatever follows it
 // is ignored: letters stuck to it, a DOS end-of-file mark, more numbers.  A
 // missing file, too few numbers, a number before the last that is not a
