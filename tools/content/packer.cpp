@@ -47,13 +47,13 @@ std::string questionHeader(const QuestionSource& q, int number, const std::strin
     if (!q.rawHeader.empty()) {
         // The quiz draw and the question page refuse a topic outside 0 to 9.
         const int topic = headerTopic(q.rawHeader);
-        if (topic < 0 || topic > MaxTopic) {
+        if (!isRecordTopic(topic)) {
             throw PackError(where + ": the header's topic field (" + fieldColumns(TopicColumn) + ") reads topic " +
                             std::to_string(topic) + ", outside 0 to " + std::to_string(MaxTopic));
         }
         return q.rawHeader;
     }
-    if (q.topic < 0 || q.topic > MaxTopic) {
+    if (!isRecordTopic(q.topic)) {
         throw PackError(where + ": topic " + std::to_string(q.topic) + " lies outside 0 to " + std::to_string(MaxTopic));
     }
     std::string line = headerLine(HelpPictureFields, "Q%03d", number);

@@ -172,7 +172,7 @@ int readQuestionHeader(ContentFile& file, std::int32_t position, int number, Slo
     file.seek(position, "bank question " + std::to_string(number));
     questionRow[0] = readContentLine(file);
     const int topic = headerTopic(questionRow[0]);
-    if (topic < 0 || topic > MaxTopic) {
+    if (!isRecordTopic(topic)) {
         file.fail("the topic field (" + fieldColumns(TopicColumn) + ") reads " + std::to_string(topic) +
                       "; a topic number is 0 to " + std::to_string(MaxTopic),
                   0);

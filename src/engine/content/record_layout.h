@@ -78,6 +78,9 @@ std::string fieldColumns(int column);
 inline constexpr int TopicColumn = 11;
 inline constexpr int MaxTopic = 9;
 int headerTopic(std::string_view questionHeader);
+// A topic that a record may hold: 0 to 9 (the readers, the question page and
+// the packer refuse any other).
+constexpr bool isRecordTopic(int topic) { return topic >= 0 && topic <= MaxTopic; }
 
 // A run of picture number fields: field i (1-based) at column
 // firstColumn + 3(i - 1).  A number above 0 names a picture.

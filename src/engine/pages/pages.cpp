@@ -116,7 +116,7 @@ void showNextQuestion(RunState& run, DrawingSurface& surface, PictureArray& pict
         throw ContentError(where + ": choice row \"(A)\" on line " + std::to_string(firstChoice) +
                            ", past line " + std::to_string(LastFirstChoiceLine));
     const int topic = headerTopic(header);
-    if (topic < 0 || topic > MaxTopic)
+    if (!isRecordTopic(topic))
         throw ContentError(where + ": topic " + std::to_string(topic) + " in header " + fieldColumns(TopicColumn) +
                            " is outside 0 to 9");
     checkPictureRange(pictures, profile.questionImageMax, "question screen");
