@@ -21,50 +21,12 @@
 #include "windows/FrmMenu2.h"
 #include "windows/FrmPick.h"
 #include "windows/FrmQuestion.h"
-#if __has_include("app/screens.h")
 #include "program/chapter_windows.h"
-#endif
+#include "support/windows/window_support.h"
 
 namespace {
 
 using namespace quiz;
-
-class NoMessages final : public MessageBox {
-public:
-    void show(const std::string& text) override { std::fprintf(stderr, "message: %s\n", text.c_str()); }
-};
-class LaunchClipboard final : public Clipboard {
-public:
-    std::string text() override { return "PQMPhysics Quiz - Chapter 03@Ada@Lovelace"; }
-    void clear() override {}
-};
-class IdleTimer final : public Timer {
-public:
-    void setEnabled(bool on) override { on_ = on; }
-    bool enabled() const override { return on_; }
-    int interval() const override { return 30000; }
-
-private:
-    bool on_ = false;
-};
-class IdleTimers final : public TimerFactory {
-public:
-    std::unique_ptr<Timer> create(int) override { return std::make_unique<IdleTimer>(); }
-};
-class KeepRunning final : public ProgramControl {
-public:
-    void quit(int) override { ended_ = true; }
-    bool ended() const override { return ended_; }
-    int status() const override { return 0; }
-
-private:
-    bool ended_ = false;
-};
-class NoPrinter final : public Printer {
-public:
-    void printItems(const std::vector<PrintItem>&, const std::string&) override {}
-    void printWindow(QWidget&, const std::string&) override {}
-};
 
 // Counts the pixels that the question screen's own painting covers.
 class PaintCounter final : public QObject {
@@ -77,22 +39,17 @@ public:
     }
 };
 
-#if __has_include("app/screens.h")
-// The run and its windows, put together as the chapter program does.
+// The run and its windows, put together as the chapter program does, with
+// the test doubles of the services but the real fonts.
 struct Program {
-    Program(const ChapterProfile& profile, MessageBox& messages, Clipboard& clipboard, TimerFactory& timers,
-            ProgramControl& control, Random& random, Clock& clock, const FontMetrics& metrics, Printer& printer)
-        : services(messages, clipboard, timers, control, random, clock, metrics, printer),
+    Program(const ChapterProfile& profile, testing::FakeServices& fakes, Random& random, Clock& clock,
+            const FontMetrics& metrics)
+        : services(fakes.messages, fakes.clipboard, fakes.timers, fakes.control, random, clock, metrics, fakes.printer),
           app(profile, services),
           windows(app) {}
     PlatformServices services;
     App app;
     ChapterWindows windows;
-    bool start() { return app.start(); }
-    RunState& run() { return app.run(); }
-    FrmPick& pick() { return *windows.pick; }
-    FrmMenu2& menu() { return *windows.menu; }
-    FrmQuestion& question() { return *windows.question; }
 };
 
 void readQuestion(ContentFile& file, std::int32_t position, int number, SlotLines& row) {
@@ -100,37 +57,18 @@ void readQuestion(ContentFile& file, std::int32_t position, int number, SlotLine
     readQuestionHeader(file, position, number, row);
     readQuestionParts(file, row, help);
 }
-#else
-// The same, for a build from before the windows were put together apart from
-// the run (86e3049), so that its figures can be measured side by side.
-struct Program {
-    Program(const ChapterProfile& profile, MessageBox& messages, Clipboard& clipboard, TimerFactory& timers,
-            ProgramControl& control, Random& random, Clock& clock, const FontMetrics& metrics, Printer& printer)
-        : app(profile, AppServices{messages, clipboard, timers, control, random, clock, metrics, printer}) {}
-    App app;
-    bool start() { return app.start(); }
-    RunState& run() { return app.run; }
-    FrmPick& pick() { return *app.pick; }
-    FrmMenu2& menu() { return *app.menu; }
-    FrmQuestion& question() { return *app.question; }
-};
-
-void readQuestion(ContentFile& file, std::int32_t position, int number, SlotLines& row) {
-    SlotLines help;
-    readQuestionRecord(file, position, number, row, help);
-}
-#endif
 
 // Chapter 03 from the topic window to the first question of a quiz, with
 // the real fonts, in the sample content's folder.
 struct QuestionScreen {
     QuestionScreen() : profile(chapterProfile03()) {
         QDir::setCurrent(QStringLiteral(QUIZ_SAMPLE_CONTENT_DIR "/ch03"));
-        program = std::make_unique<Program>(profile, messages, clipboard, timers, control, *random, *clock, metrics, printer);
-        program->start();
-        program->pick().Command3D1->click();      // Continue
-        program->menu().Command3D2->click();      // Quiz
-        FrmQuestion& q = program->question();
+        fakes.clipboard.content = "PQMPhysics Quiz - Chapter 03@Ada@Lovelace";
+        program = std::make_unique<Program>(profile, fakes, *random, *clock, metrics);
+        program->app.start();
+        program->windows.pick->Command3D1->click();      // Continue
+        program->windows.menu->Command3D2->click();      // Quiz
+        FrmQuestion& q = *program->windows.question;
         q.Command3D1->click();                    // Start
         form = q.form();
         for (QElapsedTimer t; !form->windowHandle() || !form->windowHandle()->isExposed();) {
@@ -141,6 +79,7 @@ struct QuestionScreen {
         repaintNow();
         form->installEventFilter(&counter);
         findDensestQuestion();
+        for (const std::string& text : fakes.messages.shown) std::fprintf(stderr, "message: %s\n", text.c_str());
     }
 
     // The window's repaint of what changed, at once rather than at the
@@ -174,17 +113,13 @@ struct QuestionScreen {
                 most = chars;
                 densestChars = static_cast<double>(chars);
                 densestRuns = static_cast<double>(surface.runs().size());
-                program->run().questionLines[16] = scratch.questionLines[1];
+                program->app.run().questionLines[16] = scratch.questionLines[1];
             }
         }
     }
 
     ChapterProfile profile;
-    NoMessages messages;
-    LaunchClipboard clipboard;
-    IdleTimers timers;
-    KeepRunning control;
-    NoPrinter printer;
+    testing::FakeServices fakes;  // the fonts, the random numbers and the clock are real
     std::unique_ptr<Random> random = makeClockRandom();
     std::unique_ptr<Clock> clock = makeSystemClock();
     QtFontMetrics metrics;
@@ -206,12 +141,12 @@ QuestionScreen& screen() {
 // the bank after itself.
 void BM_QuestionAdvance(benchmark::State& st) {
     QuestionScreen& s = screen();
-    FrmQuestion& q = s.program->question();
+    FrmQuestion& q = *s.program->windows.question;
     const bool densest = st.range(0) != 0;
     int slot = 0;
     s.counter.pixels = 0;
     for (auto _ : st) {
-        s.program->run().questionNumber = static_cast<std::int16_t>(densest ? 15 : slot);
+        s.program->app.run().questionNumber = static_cast<std::int16_t>(densest ? 15 : slot);
         slot = (slot + 1) % s.profile.quizLength;
         q.ShowNextQuestion();
         s.repaintNow();
