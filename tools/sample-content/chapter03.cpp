@@ -190,7 +190,7 @@ Item maxHeight(Rng& r) {
 Item timeAloft(Rng& r) {
     const double v0 = r.oneOf({4.9, 9.8, 14.7, 19.6});
     const double t = 2 * v0 / G;
-    return numericItem("A coin is tossed straight up at " + qty(v0, 2, "m/s") +
+    return numericItem("A coin is tossed straight up at " + qty(v0, 3, "m/s") +
                            " and caught at the same height. How long is it in the air?",
                        t, 2, "s", {v0 / G, v0 * v0 / (2 * G), 4 * v0 / G},
                        {"Time to the top: t = " + V0 + "/g = " + num(v0 / G, 2) + " s",

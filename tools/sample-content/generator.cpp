@@ -1,8 +1,10 @@
 #include "generator.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -381,6 +383,7 @@ Item statementItem(Kind kind, const ChapterData& data, int topic, Rng& rng) {
     const Statement& key = rng.pick(own);
     it.text = correct ? rng.pick(correctStems) : rng.pick(falseStems);
     it.answer = key.text;
+    it.asks = (correct ? "true: " : "false: ") + key.text;
     std::vector<std::string> near, far;
     for (const auto& s : ownOther) near.push_back(s.text);
     for (int k = 0; k < 9; ++k) {
@@ -388,10 +391,15 @@ Item statementItem(Kind kind, const ChapterData& data, int topic, Rng& rng) {
         const TopicData& o = data.topics[static_cast<size_t>(k)];
         for (const auto& s : (correct ? o.myths : o.facts)) far.push_back(s.text);
     }
+    // One statement of the same topic first, the most plausible; then the
+    // others of the topic and of the chapter mixed, so that a statement asked
+    // for again comes among other choices.
     shuffle(near, rng);
-    shuffle(far, rng);
-    it.wrong = near;
-    it.wrong.insert(it.wrong.end(), far.begin(), far.end());
+    it.wrong.assign(near.begin(), near.begin() + (near.empty() ? 0 : 1));
+    std::vector<std::string> rest(near.begin() + static_cast<std::ptrdiff_t>(it.wrong.size()), near.end());
+    rest.insert(rest.end(), far.begin(), far.end());
+    shuffle(rest, rng);
+    it.wrong.insert(it.wrong.end(), rest.begin(), rest.end());
     if (correct) {
         it.help = {"Correct: " + key.text, key.why};
     } else {
@@ -410,8 +418,23 @@ int choiceTarget(Rng& rng) {
 
 struct Built {
     content::QuestionSource q;
-    std::string key;
+    std::string asks;   // what the question asks, as a student reads it
+    bool bare = false;  // the text is a bare prompt: the choices make the question
 };
+
+// Text as a student reads it: without markup codes, blanks and line ends run
+// together into one blank, capitals as small letters.
+std::string readsAs(std::string_view text) {
+    std::string s;
+    for (char c : text) {
+        if (isCode(c)) continue;
+        if (c == '$' || c == '\n') c = ' ';
+        if (c == ' ' && (s.empty() || s.back() == ' ')) continue;
+        s += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
 
 std::optional<Built> buildQuestion(const Item& it, int topic, const ChapterProfile& profile, Rng& rng) {
     // Wrong choices that differ from the answer and from each other.
@@ -424,10 +447,8 @@ std::optional<Built> buildQuestion(const Item& it, int topic, const ChapterProfi
     b.q.topic = topic;
     b.q.choices.push_back(it.answer);
     for (int k = 0; k + 1 < n; ++k) b.q.choices.push_back(wrong[static_cast<size_t>(k)]);
-    std::vector<std::string> sorted = b.q.choices;
-    std::sort(sorted.begin(), sorted.end());
-    b.key = it.text;
-    for (const auto& s : sorted) b.key += "|" + s;
+    b.asks = it.asks.empty() ? readsAs(it.text) : it.asks;
+    b.bare = !it.asks.empty();
 
     std::vector<Block> textBlocks;
     {
@@ -479,6 +500,34 @@ std::optional<Built> buildQuestion(const Item& it, int topic, const ChapterProfi
     b.q.help = *help;
     return b;
 }
+
+// The questions of a bank so far, told apart as a student tells them: by
+// what the text asks; and where the text is a bare prompt ("Which statement
+// is true?"), by the statement asked for and the choices offered, so that
+// the same statement comes back only among choices that the earlier question
+// did not all have, and never with fewer choices of the same ones.
+class BankSoFar {
+public:
+    // False, and nothing kept, when the bank already holds this question.
+    bool add(const Built& b) {
+        if (!b.bare) return stems_.insert(b.asks).second;
+        std::vector<std::string> choices = b.q.choices;
+        std::sort(choices.begin(), choices.end());
+        const auto [from, to] = bare_.equal_range(b.asks);
+        for (auto it = from; it != to; ++it) {
+            const auto& other = it->second;
+            if (std::includes(other.begin(), other.end(), choices.begin(), choices.end()) ||
+                std::includes(choices.begin(), choices.end(), other.begin(), other.end()))
+                return false;
+        }
+        bare_.emplace(b.asks, std::move(choices));
+        return true;
+    }
+
+private:
+    std::set<std::string> stems_;
+    std::multimap<std::string, std::vector<std::string>> bare_;  // choices sorted
+};
 
 // ---- concept pages -------------------------------------------------------------
 
@@ -540,7 +589,7 @@ content::ChapterSource makeChapterSource(const ChapterProfile& profile) {
 
     // Questions: BankSize spread evenly over the nine topics.
     const int bank = profile.bankSize;
-    std::set<std::string> keys;  // no question twice in the chapter
+    BankSoFar asked;  // no question twice in the chapter
     for (int topic = 1; topic <= 9; ++topic) {
         const TopicData& t = data.topics[static_cast<size_t>(topic - 1)];
         const int count = bank / 9 + (topic <= bank % 9 ? 1 : 0);
@@ -563,7 +612,7 @@ content::ChapterSource makeChapterSource(const ChapterProfile& profile) {
             Item it = kind == Kind::Numeric ? t.makers[static_cast<size_t>(made % t.makers.size())](rng)
                                             : statementItem(kind, data, topic, rng);
             auto built = buildQuestion(it, topic, profile, rng);
-            if (!built || !keys.insert(built->key).second) {
+            if (!built || !asked.add(*built)) {
                 ++tries;
                 continue;
             }

@@ -74,6 +74,10 @@ struct Item {
     std::vector<std::string> wrong;  // wrong choices, most plausible first
     std::vector<std::string> help;   // help paragraphs (worked solution)
     int maxChoices = 5;              // 2 for true/false kinds
+    // What the question asks, when its text alone does not say it ("Which
+    // statement is true?" asks for one statement): two questions that ask the
+    // same are one question to a student.  Empty: the text says it.
+    std::string asks;
 };
 using Maker = std::function<Item(Rng&)>;
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <filesystem>
@@ -195,6 +196,77 @@ TEST_P(SampleContent, QuestionBankReadsBackWithinEveryBound) {
     EXPECT_GE(sizes[0] + sizes[1] + sizes[2] + sizes[3], 15) << "four topics must fill a quiz";
     EXPECT_GT(choiceCounts[4], p.bankSize / 3) << "mostly four choices";
     EXPECT_GE(choiceCounts.size(), 3u) << "choice counts vary";
+}
+
+// What a student reads of a question before the choices: the text lines
+// without markup codes, blanks run together, capitals as small letters.
+std::string stemOf(const ReadQuestion& q) {
+    std::string stem;
+    for (const auto& line : q.text) {
+        stem += ' ';  // a row ends a word
+        for (char c : line) {
+            if (std::string_view("^#\\@&[]{}").find(c) != std::string_view::npos) continue;
+            if (c == '$') c = ' ';
+            if (c == ' ' && (stem.empty() || stem.back() == ' ')) continue;
+            stem += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+    }
+    while (!stem.empty() && stem.front() == ' ') stem.erase(0, 1);
+    while (!stem.empty() && stem.back() == ' ') stem.pop_back();
+    return stem;
+}
+
+// A stem that only asks for a true or a false statement ("Which statement
+// is true?", "Choose the correct statement."): the ask, else nothing.
+std::optional<std::string> bareAsk(const std::string& stem) {
+    static const std::regex asksForStatement(
+        R"(^(which (of the following )?statements? is|choose the) (not correct|correct|true|false|incorrect)( statement)?[.?]$)");
+    std::smatch m;
+    if (!std::regex_match(stem, m, asksForStatement)) return std::nullopt;
+    const std::string ask = m[3].str();
+    return ask == "false" || ask == "not correct" || ask == "incorrect" ? "false" : "true";
+}
+
+// No two questions of a bank that a student would take for the same one.
+// A stem that says what is asked is the question: the same stem twice is the
+// same question, whatever its choices.  A bare prompt ("Which statement is
+// true?") leaves the question to its choices: two of them are the same
+// question when they ask for the same kind of statement, have the same
+// answer, and the choices of one are all among those of the other.
+TEST_P(SampleContent, NoQuestionTwiceInTheBank) {
+    const ChapterProfile& p = *GetParam();
+    TempFolder folder(p.chapterNumber + "s");
+    quiz::content::writeChapterFiles(quiz::sample::makeChapterSource(p), p, folder.path());
+    const ReadChapter ch = readBack(p, folder.path());
+    std::map<std::string, size_t> stems;
+    struct Bare {
+        std::string ask;
+        std::vector<std::string> choices;  // sorted
+        std::string answer;                // row (A)
+        size_t number;
+    };
+    std::vector<Bare> bare;
+    for (size_t k = 0; k < ch.questions.size(); ++k) {
+        const ReadQuestion& q = ch.questions[k];
+        const std::string stem = stemOf(q);
+        const auto ask = bareAsk(stem);
+        if (!ask) {
+            const auto [at, fresh] = stems.emplace(stem, k);
+            EXPECT_TRUE(fresh) << "chapter " << p.chapterNumber << ": questions " << at->second + 1 << " and " << k + 1
+                               << " have the same stem: " << stem;
+            continue;
+        }
+        Bare b{*ask, q.choices, q.choices.front(), k};
+        std::sort(b.choices.begin(), b.choices.end());
+        for (const Bare& o : bare) {
+            if (o.ask != b.ask || o.answer != b.answer) continue;
+            const bool within = std::includes(o.choices.begin(), o.choices.end(), b.choices.begin(), b.choices.end()) ||
+                                std::includes(b.choices.begin(), b.choices.end(), o.choices.begin(), o.choices.end());
+            EXPECT_FALSE(within) << "chapter " << p.chapterNumber << ": questions " << o.number + 1 << " and " << k + 1
+                                 << " ask for the same " << b.ask << " statement among the same choices: " << b.answer;
+        }
+        bare.push_back(std::move(b));
+    }
 }
 
 TEST_P(SampleContent, ConceptPagesReadBackWithHeadingsAndPictures) {
