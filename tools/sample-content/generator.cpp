@@ -9,6 +9,10 @@
 #include <set>
 #include <stdexcept>
 
+#include "engine/markup/markup.h"
+#include "engine/pages/pages.h"
+#include "page_face.h"
+
 namespace quiz::sample {
 
 // ---- Rng --------------------------------------------------------------------
@@ -224,21 +228,18 @@ Item numericItem(std::string text, double answer, int sig, std::string_view unit
 
 namespace {
 
-// Estimates of the page fonts: Times New Roman bold, 12 and 15 points.
-constexpr double LineHeight = 276;
-constexpr double LargeLineHeight = 345;
-constexpr double TextLeft = 600;  // tab column 5
-constexpr double CharWidth = 118;
+// Clearance kept between text and a picture, in twips.
 constexpr double Margin = 60;
 
 struct PageGeometry {
-    double startY;
-    double bottom;
-    int width;  // printed characters on a free row
+    float startY;  // where the page draw starts
+    double bottom;  // the last row ends above it
+    double right;   // text ends left of it
+    int width;      // printed characters a row may hold at most
 };
-constexpr PageGeometry QuestionPage{2000, 6200, 66};
-constexpr PageGeometry HelpPage{200, 4000, 58};
-constexpr PageGeometry ConceptPage{1200, 6450, 70};
+constexpr PageGeometry QuestionPage{QuestionPageTop, 6200, 8400, 66};
+constexpr PageGeometry HelpPage{HelpPageTop, 4000, 7450, 58};
+constexpr PageGeometry ConceptPage{ConceptPageTop, 6450, 8860, 70};
 
 // A block of a page: a paragraph that may wrap, or a line that must not.
 struct Block {
@@ -247,61 +248,123 @@ struct Block {
     bool large = false;  // heading in large text
 };
 
-// Printed characters a row may hold beside the pictures (0: the row is blocked).
-int rowRoom(double y, double height, const std::vector<TwipRect>& pics, int width) {
-    int room = width;
-    for (const TwipRect& p : pics) {
-        if (y + height <= p.top - Margin || y >= p.top + p.height + Margin) continue;
-        const double free = p.left - Margin - TextLeft;
-        const int chars = static_cast<int>(free / CharWidth);
-        room = std::min(room, chars < 16 ? 0 : chars);
+// Rows of a page as the page draw puts them: each row through the markup
+// interpreter on a surface measured with the page face, so that a row's
+// place and extent are where the screen will show it.
+class PageRows {
+public:
+    PageRows(const PageGeometry& g, double fontSize, const std::vector<TwipRect>& pictures)
+        : g_(g), pictures_(pictures), y_(g.startY), size_(fontSize) {}
+
+    // Whether the row, printed next, stays clear of the pictures and within
+    // the page.
+    bool fits(std::string_view row, std::string_view prefix = {}) const {
+        if (printedLength(row) + printedLength(prefix) > g_.width) return false;
+        const DrawingSurface s = draw(row, prefix);
+        for (const TextRun& run : s.runs()) {
+            const size_t first = run.text.find_first_not_of(' ');
+            if (first == std::string::npos) continue;
+            const size_t last = run.text.find_last_not_of(' ');
+            const double left = run.x + face_.textWidth(run.font, run.text.substr(0, first));
+            const double right = left + face_.textWidth(run.font, run.text.substr(first, last + 1 - first));
+            const double top = run.y, bottom = run.y + face_.lineHeight(run.font);
+            if (right > g_.right || bottom > g_.bottom) return false;
+            for (const TwipRect& p : pictures_)
+                if (left < p.left + p.width + Margin && p.left - Margin < right && top < p.top + p.height + Margin &&
+                    p.top - Margin < bottom)
+                    return false;
+        }
+        return true;
     }
-    return room;
-}
+    // Prints the row: the next row goes below it, unless the row printed
+    // nothing (the page draw then goes on along the same output line).
+    void place(std::string_view row, std::string_view prefix = {}) {
+        const DrawingSurface s = draw(row, prefix);
+        y_ = s.currentY();
+        size_ = s.font().size;
+        lineOpen_ = !s.runs().empty();
+    }
+    bool full() const { return nextY() > g_.bottom; }
+
+private:
+    // Where the next row's output line stands: the page draw's tab goes to
+    // a new output line, as high as the font in force, after a row that
+    // printed.
+    float nextY() const {
+        FontSpec font;
+        font.size = size_;
+        return lineOpen_ ? y_ + static_cast<float>(face_.lineHeight(font)) : y_;
+    }
+    DrawingSurface draw(std::string_view row, std::string_view prefix) const {
+        FontSpec font;
+        font.size = size_;
+        DrawingSurface s(face_, font);
+        s.setCurrentY(nextY());
+        MarkupState state = MarkupState::None;
+        drawMarkupLine(s, row, prefix, state);
+        return s;
+    }
+
+    const PageGeometry& g_;
+    const std::vector<TwipRect>& pictures_;
+    PageFaceMetrics face_;
+    float y_;
+    double size_;
+    bool lineOpen_ = false;  // the last row printed: the next one starts an output line below
+};
 
 // Lays the blocks out row by row, writing "$" (a blank row) wherever a
 // picture leaves too little room.  `group` rows (the choices) must stand on
-// consecutive rows after the blocks.  Returns the lines of the blocks
-// (without the group), or nothing when the page does not fit.
+// consecutive rows after the blocks, each choice fitting every row under
+// its label.  Returns the lines of the blocks (without the group), or
+// nothing when the page does not fit.
 std::optional<std::vector<std::string>> layOut(const std::vector<Block>& blocks, const std::vector<std::string>& group,
-                                               const std::vector<TwipRect>& pics, const PageGeometry& g) {
+                                               const std::vector<TwipRect>& pics, const PageGeometry& g,
+                                               double fontSize = NormalTextSize) {
     std::vector<std::string> out;
-    double y = g.startY;
+    PageRows rows(g, fontSize, pics);
+    auto blankRow = [&] {
+        out.push_back("$");
+        rows.place("$");
+        return !rows.full();
+    };
     for (const Block& b : blocks) {
-        const double h = b.large ? LargeLineHeight : LineHeight;
         if (!b.wraps) {
-            int guard = 0;
-            while (rowRoom(y, h, pics, g.width) < printedLength(b.text)) {
-                out.push_back("$");
-                y += LineHeight;
-                if (++guard > 30) return std::nullopt;
-            }
+            while (!rows.fits(b.text))
+                if (!blankRow()) return std::nullopt;
             out.push_back(b.text);
-            y += h;
-            if (b.text.find('{') != std::string::npos) y += 100;
+            rows.place(b.text);
             continue;
         }
         // Wrap word by word into the room of each row.
         std::vector<std::string> words = wrap(b.text, 1000);
         std::string rest = words.empty() ? std::string() : words[0];
         while (!rest.empty()) {
-            const int room = rowRoom(y, h, pics, g.width);
-            std::vector<std::string> fit = wrap(rest, std::max(room, 1));
-            if (room == 0 || fit.empty() || printedLength(fit[0]) > room) {
-                out.push_back("$");
-                y += LineHeight;
-                if (y > g.bottom) return std::nullopt;
+            // The longest start of the paragraph that the row holds.
+            std::vector<std::string> fit;
+            std::string row;
+            bool underline = false;
+            for (int width = g.width; width >= 16 && row.empty(); --width) {
+                fit = wrap(rest, width);
+                if (fit.empty()) break;
+                std::string candidate = fit[0];
+                // Underlining that runs on past the end of the row is closed
+                // here and opened again on the next row, so that every line
+                // leaves the page as it found it.
+                bool open = false;
+                for (char c : candidate) open = c == '[' ? true : c == ']' ? false : open;
+                if (open) candidate += ']';
+                if (rows.fits(candidate)) {
+                    row = candidate;
+                    underline = open;
+                }
+            }
+            if (row.empty()) {
+                if (!blankRow()) return std::nullopt;
                 continue;
             }
-            // Underlining that runs on past the end of the row is closed
-            // here and opened again on the next row, so that every line
-            // leaves the page as it found it.
-            std::string row = fit[0];
-            bool underline = false;
-            for (char c : row) underline = c == '[' ? true : c == ']' ? false : underline;
-            if (underline) row += ']';
             out.push_back(row);
-            y += h;
+            rows.place(row);
             // The rest of the paragraph after the words just placed.
             std::string remaining = underline ? "[" : "";
             for (size_t k = 1; k < fit.size(); ++k) {
@@ -312,21 +375,20 @@ std::optional<std::vector<std::string>> layOut(const std::vector<Block>& blocks,
         }
     }
     if (!group.empty()) {
-        int widest = 0;
-        for (const auto& r : group) widest = std::max(widest, printedLength(r) + 4);
-        auto groupFits = [&](double top) {
-            for (size_t k = 0; k < group.size(); ++k)
-                if (rowRoom(top + k * LineHeight, LineHeight, pics, g.width) < widest) return false;
+        auto groupFits = [&](PageRows at) {
+            for (size_t k = 0; k < group.size(); ++k) {
+                const std::string label = std::string("(") + static_cast<char>('A' + k) + ") ";
+                for (const auto& choice : group)
+                    if (!at.fits(choice, label)) return false;
+                at.place(group[k], label);
+            }
             return true;
         };
-        while (!groupFits(y)) {
-            out.push_back("$");
-            y += LineHeight;
-            if (y > g.bottom) return std::nullopt;
-        }
-        y += static_cast<double>(group.size()) * LineHeight;
+        while (!groupFits(rows))
+            if (!blankRow()) return std::nullopt;
+        for (size_t k = 0; k < group.size(); ++k) rows.place(group[k], "(A) ");
     }
-    if (y > g.bottom) return std::nullopt;
+    if (rows.full()) return std::nullopt;
     return out;
 }
 
@@ -568,7 +630,7 @@ content::ConceptSource conceptPage(const std::vector<std::vector<Block>>& varian
     for (bool withPics : {true, false}) {
         if (withPics && pics.empty()) continue;
         for (const auto& blocks : variants) {
-            auto lines = layOut(blocks, {}, withPics ? rects : std::vector<TwipRect>{}, ConceptPage);
+            auto lines = layOut(blocks, {}, withPics ? rects : std::vector<TwipRect>{}, ConceptPage, p.conceptFontSize);
             if (!lines || lines->size() > 29 || lines->size() < 5) continue;
             content::ConceptSource c;
             if (withPics)

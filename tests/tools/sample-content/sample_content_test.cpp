@@ -24,67 +24,16 @@
 #include "generator.h"
 #include "engine/content/content.h"
 #include "engine/content/content_fixtures.h"
+#include "read_back.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using quiz::ChapterProfile;
-
-// One question as read back from the bank.
-struct ReadQuestion {
-    std::string header;
-    std::vector<std::string> text;
-    std::vector<std::string> choices;  // without labels
-    std::vector<std::string> help;
-};
-
-struct ReadChapter {
-    std::vector<ReadQuestion> questions;
-    quiz::ConceptTable pages{};
-};
-
-class TempFolder {
-public:
-    explicit TempFolder(const std::string& name) {
-        path_ = fs::temp_directory_path() / ("quiz-sample-" + name + "-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-ReadChapter readBack(const ChapterProfile& p, const fs::path& folder) {
-    ReadChapter out;
-    const auto positions = quiz::readIndexFile(folder / p.bankIndexFile, "Bank index", p.bankSize);
-    quiz::ContentFile bank(folder / p.questionBankFile, "Question bank");
-    for (int k = 0; k < p.bankSize; ++k) {
-        quiz::SlotLines q{}, h{};
-        quiz::testing::readQuestion(bank, positions[static_cast<size_t>(k)], k + 1, q, h);
-        ReadQuestion rq;
-        rq.header = q[0];
-        int line = 1;
-        while (q[static_cast<size_t>(line)].rfind("(A)", 0) != 0) rq.text.push_back(q[static_cast<size_t>(line++)]);
-        while (q[static_cast<size_t>(line)] != "HELP") {
-            const std::string& row = q[static_cast<size_t>(line)];
-            const std::string label = std::string("(") + static_cast<char>('A' + rq.choices.size()) + ")";
-            EXPECT_EQ(row.substr(0, 3), label) << p.chapterNumber << " question " << k + 1;
-            rq.choices.push_back(row.substr(3));
-            ++line;
-        }
-        for (int i = 1; h[static_cast<size_t>(i)] != "END"; ++i) rq.help.push_back(h[static_cast<size_t>(i)]);
-        out.questions.push_back(std::move(rq));
-    }
-    quiz::ConceptPositions cpos{};
-    quiz::readConceptPages(p, out.pages, cpos, folder);
-    return out;
-}
+using quiz::testing::readBack;
+using quiz::testing::ReadChapter;
+using quiz::testing::ReadQuestion;
+using quiz::testing::TempFolder;
 
 std::vector<std::string> pageText(const quiz::ConceptPageLines& page) {
     std::vector<std::string> lines;
@@ -134,9 +83,8 @@ class SampleContent : public ::testing::TestWithParam<const ChapterProfile*> {};
 
 TEST_P(SampleContent, QuestionBankReadsBackWithinEveryBound) {
     const ChapterProfile& p = *GetParam();
-    TempFolder folder(p.chapterNumber);
-    quiz::content::writeChapterFiles(quiz::sample::makeChapterSource(p), p, folder.path());
-    const ReadChapter ch = readBack(p, folder.path());
+    TempFolder folder;
+    const ReadChapter ch = quiz::testing::writeAndReadBack(p, folder);
 
     ASSERT_EQ(static_cast<int>(ch.questions.size()), p.bankSize);
     std::array<int, 10> perTopic{};
@@ -235,9 +183,8 @@ std::optional<std::string> bareAsk(const std::string& stem) {
 // answer, and the choices of one are all among those of the other.
 TEST_P(SampleContent, NoQuestionTwiceInTheBank) {
     const ChapterProfile& p = *GetParam();
-    TempFolder folder(p.chapterNumber + "s");
-    quiz::content::writeChapterFiles(quiz::sample::makeChapterSource(p), p, folder.path());
-    const ReadChapter ch = readBack(p, folder.path());
+    TempFolder folder;
+    const ReadChapter ch = quiz::testing::writeAndReadBack(p, folder);
     std::map<std::string, size_t> stems;
     struct Bare {
         std::string ask;
@@ -271,9 +218,8 @@ TEST_P(SampleContent, NoQuestionTwiceInTheBank) {
 
 TEST_P(SampleContent, ConceptPagesReadBackWithHeadingsAndPictures) {
     const ChapterProfile& p = *GetParam();
-    TempFolder folder(p.chapterNumber + "c");
-    quiz::content::writeChapterFiles(quiz::sample::makeChapterSource(p), p, folder.path());
-    const ReadChapter ch = readBack(p, folder.path());
+    TempFolder folder;
+    const ReadChapter ch = quiz::testing::writeAndReadBack(p, folder);
 
     int pagesWithPictures = 0;
     for (int page = 1; page <= p.conceptPageCount; ++page) {
