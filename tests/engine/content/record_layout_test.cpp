@@ -30,28 +30,37 @@ TEST(HeaderField, ReadsTwoCharactersAsDecimalRoundedHalfToEven) {
     }
 }
 
-// Every field of a header holds its own value: no two fields share a column,
-// and a built line reaches the last one.
-TEST(HeaderField, FieldsOfAHeaderNeverOverlap) {
+// The header columns of the record format: a question's topic at columns
+// 11-12, its question pictures at 15-16, 18-19, 21-22 and its help pictures
+// at 25-26, 28-29, 31-32; a concept page's seven pictures at 10-11 to 28-29.
+// Each field holds its own value in a line that ends with the last field.
+TEST(HeaderField, ColumnsOfTheRecordFormat) {
     struct Header {
         const char* name;
-        std::vector<int> columns;
-        int length;
+        std::vector<int> layout;    // the fields' first columns as the layout gives them
+        std::vector<int> format;    // as the record format gives them
+        int lastColumn;             // as the layout gives it
+        int formatLastColumn;
     };
     std::vector<int> question = {TopicColumn};
     for (const PictureFields fields : {QuestionPictureFields, HelpPictureFields})
         for (int i = 1; i <= fields.count; ++i) question.push_back(pictureFieldColumn(fields, i));
     std::vector<int> conceptColumns;
     for (int i = 1; i <= ConceptPictureFields.count; ++i) conceptColumns.push_back(pictureFieldColumn(ConceptPictureFields, i));
-    for (const Header& h : {Header{"question", question, lastFieldColumn(HelpPictureFields)},
-                            Header{"concept", conceptColumns, lastFieldColumn(ConceptPictureFields)}}) {
+    for (const Header& h : {Header{"question", question, {11, 15, 18, 21, 25, 28, 31}, lastFieldColumn(HelpPictureFields), 32},
+                            Header{"concept", conceptColumns, {10, 13, 16, 19, 22, 25, 28},
+                                   lastFieldColumn(ConceptPictureFields), 29}}) {
         SCOPED_TRACE(h.name);
-        std::string line(static_cast<std::size_t>(h.length), ' ');
-        for (std::size_t i = 0; i < h.columns.size(); ++i) writeHeaderField(line, h.columns[i], static_cast<int>(i) * 11 + 3);
-        for (std::size_t i = 0; i < h.columns.size(); ++i)
-            EXPECT_EQ(headerField(line, h.columns[i]), static_cast<int>(i) * 11 + 3) << h.columns[i];
-        EXPECT_EQ(h.columns.back() + HeaderFieldWidth - 1, h.length);
+        EXPECT_EQ(h.layout, h.format);
+        EXPECT_EQ(h.lastColumn, h.formatLastColumn);
+        std::string line(static_cast<std::size_t>(h.formatLastColumn), ' ');
+        for (std::size_t i = 0; i < h.format.size(); ++i) writeHeaderField(line, h.format[i], static_cast<int>(i) * 11 + 3);
+        for (std::size_t i = 0; i < h.format.size(); ++i)
+            EXPECT_EQ(headerField(line, h.format[i]), static_cast<int>(i) * 11 + 3) << h.format[i];
     }
+    EXPECT_EQ(QuestionPictureFields.count, 3);
+    EXPECT_EQ(HelpPictureFields.count, 3);
+    EXPECT_EQ(ConceptPictureFields.count, 7);
     EXPECT_EQ(headerTopic("Q001       7  1"), 7);
     EXPECT_EQ(fieldColumns(TopicColumn), "columns 11-12");
 }
