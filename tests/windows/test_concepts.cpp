@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <optional>
 
 #include "windows/frmConcept.h"
 #include "windows/FrmMenu2.h"
@@ -46,33 +47,39 @@ QString withoutBlanks(QString text) { return text.remove(QRegularExpression(QStr
 
 // A printed page as the real printer makes it: small, text in fonts, and
 // no image of the window (a button's face may come from the style's
-// images).  Returns its text as pdftotext reads it, without blanks (empty
-// where pdftotext is missing).
-QString checkVectorPage(const QByteArray& pdf, const QWidget& window) {
-    [&] {
-        QVERIFY2(pdf.size() < 200 * 1024, qPrintable(QStringLiteral("%1 bytes").arg(pdf.size())));
-        QVERIFY2(pdf.contains("/FontFile2"), "the page holds no text");
-        static const QRegularExpression image(QStringLiteral("/Subtype /Image\\s*/Width (\\d+)"));
-        for (const auto& m : image.globalMatch(QString::fromLatin1(pdf)))
-            QVERIFY2(m.captured(1).toInt() < window.width() / 2, qPrintable(m.captured(0)));
-    }();
+// images).
+void checkVectorPage(const QByteArray& pdf, const QWidget& window) {
+    QVERIFY2(pdf.size() < 200 * 1024, qPrintable(QStringLiteral("%1 bytes").arg(pdf.size())));
+    QVERIFY2(pdf.contains("/FontFile2"), "the page holds no text");
+    static const QRegularExpression image(QStringLiteral("/Subtype /Image\\s*/Width (\\d+)"));
+    for (const auto& m : image.globalMatch(QString::fromLatin1(pdf)))
+        QVERIFY2(m.captured(1).toInt() < window.width() / 2, qPrintable(m.captured(0)));
+}
+
+const char* const NoPdfToText = "pdftotext (poppler-utils) is not installed: the printed text is not checked";
+
+// The text of a printed page as pdftotext reads it, without blanks; nothing
+// where pdftotext is not installed.  A pdftotext that fails, or reads no
+// text from a page that holds some, fails the test.
+std::optional<QString> printedText(const QByteArray& pdf) {
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (tool.isEmpty()) {
-        qWarning("pdftotext (poppler-utils) is not installed: the printed text is not checked");
-        return {};
-    }
+    if (tool.isEmpty()) return std::nullopt;
     QProcess p;
     p.start(tool, {QStringLiteral("-"), QStringLiteral("-")});
     p.write(pdf);
     p.closeWriteChannel();
-    p.waitForFinished(20000);
-    return withoutBlanks(QString::fromUtf8(p.readAllStandardOutput()));
+    const bool finished = p.waitForFinished(20000);
+    const QString text = withoutBlanks(QString::fromUtf8(p.readAllStandardOutput()));
+    [&] {
+        QVERIFY2(finished && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0,
+                 qPrintable(QStringLiteral("pdftotext failed: ") + QString::fromUtf8(p.readAllStandardError())));
+        QVERIFY2(!text.isEmpty(), "pdftotext read no text from the printed page");
+    }();
+    return text;
 }
 
 // Every piece of text on the window's surface is on the printed page.
 void checkSurfacePrinted(const DrawingSurface& surface, const QString& printed) {
-    if (printed.isEmpty()) return;
-    QVERIFY(!surface.runs().empty());
     for (const TextRun& run : surface.runs())
         QVERIFY2(printed.contains(withoutBlanks(runText(run))), qPrintable(runText(run)));
 }
@@ -203,12 +210,11 @@ private slots:
                                                                      r.c().Command3D1, r.c().Command3D2, r.c().HScroll1})
             QVERIFY(wasHidden(w));
         // The page itself prints, as text; the bars and buttons do not.
-        const QString printed = checkVectorPage(r.t.printer.pages[0], *r.c().form());
-        checkSurfacePrinted(*r.c().surface(), printed);
+        checkVectorPage(r.t.printer.pages[0], *r.c().form());
+        QVERIFY(!r.c().surface()->runs().empty());
         QVERIFY(r.c().Cimage1->isShown(1));
-        QVERIFY(printed.isEmpty() || printed.contains(QStringLiteral("Conceptpicture1")));  // the picture's own text
-        for (const char* gone : {"PhysicsConcepts", "1of13", "Options", "Exit", "Screen"})
-            QVERIFY2(printed.isEmpty() || !printed.contains(QLatin1String(gone)), gone);
+        const auto printed = printedText(r.t.printer.pages[0]);
+        if (QTest::currentTestFailed()) return;
         QVERIFY(r.c().HScroll1->isVisible());
         QVERIFY(r.c().Command3D2->isVisible());
         QCOMPARE(r.c().Panel3D2->text(), QStringLiteral("1 of 13"));
@@ -216,6 +222,12 @@ private slots:
         // Other keys print nothing.
         QTest::keyClick(r.c().Command3D1, Qt::Key_P);
         QCOMPARE(r.t.printer.windows.size(), size_t(1));
+
+        if (!printed) QSKIP(NoPdfToText);
+        checkSurfacePrinted(*r.c().surface(), *printed);
+        QVERIFY(printed->contains(QStringLiteral("Conceptpicture1")));  // the picture's own text
+        for (const char* gone : {"PhysicsConcepts", "1of13", "Options", "Exit", "Screen"})
+            QVERIFY2(!printed->contains(QLatin1String(gone)), gone);
     }
 
     void printScreenOnTheQuestionScreen() {
@@ -231,8 +243,9 @@ private slots:
                                                                      q.Frame3D3, q.SSPanel1, q.Command3D2, q.Text1})
             QVERIFY(wasHidden(w));
         QVERIFY(!wasHidden(q.Command3D1));
-        const QString beforeStart = checkVectorPage(r.t.printer.pages[0], *q.form());
-        QVERIFY(beforeStart.isEmpty() || beforeStart == QStringLiteral("StartQuiz"));
+        checkVectorPage(r.t.printer.pages[0], *q.form());
+        const auto beforeStart = printedText(r.t.printer.pages[0]);
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(q.form()->focusWidget(), static_cast<QWidget*>(q.Text1));
         QVERIFY(q.Frame3D3->isVisible());
         QTest::mouseClick(q.Command3D1, Qt::LeftButton);
@@ -240,11 +253,10 @@ private slots:
         QCOMPARE(r.t.printer.windows.size(), size_t(2));
         // The question and its choices print as text, Greek letters too;
         // the name, the score and the buttons do not.
-        const QString question = checkVectorPage(r.t.printer.pages[1], *q.form());
-        checkSurfacePrinted(*q.surface(), question);
-        QVERIFY(question.isEmpty() || question.contains(QStringLiteral("\u0394v/\u0394t")));
-        for (const char* gone : {"Lovelace", "Score", "Exit", "StartQuiz", "Kinematics"})
-            QVERIFY2(question.isEmpty() || !question.contains(QLatin1String(gone)), gone);
+        checkVectorPage(r.t.printer.pages[1], *q.form());
+        QVERIFY(!q.surface()->runs().empty());
+        const auto question = printedText(r.t.printer.pages[1]);
+        if (QTest::currentTestFailed()) return;
         QVERIFY(q.Command3D2->isVisible());
         QVERIFY(q.Panel3D3->isVisible());
         QCOMPARE(q.Panel3D3->text(), QStringLiteral("10"));  // no answer was taken
@@ -255,6 +267,13 @@ private slots:
         QCOMPARE(QString::fromStdString(r.t.messages.shown.at(0)),
                  QStringLiteral("The page could not be printed: There is no default printer."));
         QVERIFY(q.Frame3D3->isVisible());
+
+        if (!beforeStart || !question) QSKIP(NoPdfToText);
+        QCOMPARE(*beforeStart, QStringLiteral("StartQuiz"));
+        checkSurfacePrinted(*q.surface(), *question);
+        QVERIFY(question->contains(QStringLiteral("\u0394v/\u0394t")));
+        for (const char* gone : {"Lovelace", "Score", "Exit", "StartQuiz", "Kinematics"})
+            QVERIFY2(!question->contains(QLatin1String(gone)), gone);
     }
 };
 
