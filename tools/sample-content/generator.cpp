@@ -232,7 +232,7 @@ namespace {
 constexpr double Margin = 60;
 
 struct PageGeometry {
-    float startY;  // where the page draw starts
+    float startY;   // where the page draw starts
     double bottom;  // the last row ends above it
     double right;   // text ends left of it
     int width;      // printed characters a row may hold at most
@@ -245,7 +245,6 @@ constexpr PageGeometry ConceptPage{ConceptPageTop, 6450, 8860, 70};
 struct Block {
     std::string text;
     bool wraps = true;
-    bool large = false;  // heading in large text
 };
 
 // Rows of a page as the page draw puts them: each row through the markup
@@ -608,7 +607,7 @@ std::vector<Block> topicBlocks(const ChapterProfile& p, const ChapterData& d, in
                                Rng& rng) {
     const TopicData& t = d.topics[static_cast<size_t>(topic - 1)];
     std::vector<Block> blocks;
-    blocks.push_back({"@" + topicTitle(p, topic) + "&" + (full ? "{" : ""), false, true});
+    blocks.push_back({"@" + topicTitle(p, topic) + "&" + (full ? "{" : ""), false});
     for (const auto& idea : t.ideas) blocks.push_back({idea});
     const size_t nFacts = full ? t.facts.size() : std::min<size_t>(2, t.facts.size());
     for (size_t k = 0; k < nFacts; ++k) blocks.push_back({"_ " + t.facts[k].text});
@@ -689,7 +688,7 @@ content::ChapterSource makeChapterSource(const ChapterProfile& profile) {
     const int pages = profile.conceptPageCount;
     std::vector<std::vector<std::vector<Block>>> pageVariants;
     {
-        std::vector<Block> b{{"@" + profile.chapterTitle + "&{", false, true}};
+        std::vector<Block> b{{"@" + profile.chapterTitle + "&{", false}};
         for (const auto& l : data.overview) b.push_back({l});
         b.push_back({"$", false});
         b.push_back({"The topics of this chapter:", false});
@@ -725,7 +724,7 @@ content::ChapterSource makeChapterSource(const ChapterProfile& profile) {
             const int topic = exampleTopics[static_cast<size_t>((extra / 2) % exampleTopics.size())];
             const TopicData& t = data.topics[static_cast<size_t>(topic - 1)];
             for (int tries = 0; tries < 3; ++tries) {
-                std::vector<Block> b{{"@Worked Example: " + topicTitle(profile, topic) + "&{", false, true}};
+                std::vector<Block> b{{"@Worked Example: " + topicTitle(profile, topic) + "&{", false}};
                 Item ex = t.makers[static_cast<size_t>((extra / 2 + tries) % t.makers.size())](rng);
                 size_t start = 0;
                 while (start <= ex.text.size()) {
@@ -743,7 +742,7 @@ content::ChapterSource makeChapterSource(const ChapterProfile& profile) {
             }
         } else {
             // Common mistakes, three topics a page.
-            std::vector<Block> b{{"@Common Mistakes&{", false, true}};
+            std::vector<Block> b{{"@Common Mistakes&{", false}};
             std::vector<Block> small = b;
             for (int k = 0; k < 3; ++k) {
                 const int topic = 1 + (extra / 2 * 3 + k) % 9;
