@@ -6,7 +6,19 @@
 #include "engine/quiz/scoring.h"
 #include "windows/screen_print.h"
 
+#include <chrono>
+
 namespace quiz {
+namespace {
+
+// The moment of a trace line about the penalty timer: milliseconds of the
+// system's monotonic clock, which scripts can read too.
+std::string traceMoment() {
+    using namespace std::chrono;
+    return std::to_string(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+}  // namespace
 
 FrmQuestion::FrmQuestion(App& app) : Window(app.services()), app_(app) {}
 
@@ -103,6 +115,7 @@ void FrmQuestion::StartQuiz() {
     Panel3D2->setCaption(run.firstName + " " + run.lastName);
     setScore(StartScore);
     Timer1->setEnabled(true);
+    services().traceLine("timer on at " + traceMoment());
     run.questionNumber = 0;
     ShowNextQuestion();
     Command3D1->hide();
@@ -158,6 +171,7 @@ void FrmQuestion::enableAfterNotice() {
 void FrmQuestion::nextQuestionAfterNotice() {
     ShowNextQuestion();
     Timer1->setEnabled(true);  // it was off: a full period begins
+    services().traceLine("timer on at " + traceMoment());
     // The screen, active again, gives the focus back to the answer box that
     // last had it; disabling the window dropped it, so it is handed back.
     Text1->setFocus();
@@ -186,6 +200,9 @@ void FrmQuestion::PrintQuestionPage(int keyCode, Qt::KeyboardModifiers) {
     Text1->setFocus();
 }
 
-void FrmQuestion::TimePenalty() { setScore(scoreAfterTick(score())); }
+void FrmQuestion::TimePenalty() {
+    setScore(scoreAfterTick(score()));
+    services().traceLine("tick at " + traceMoment() + " score " + Panel3D3->caption());
+}
 
 }  // namespace quiz
