@@ -573,6 +573,7 @@ at_fraction() {
 if [ $wm = 1 ]; then
   echo "10. Under openbox: the frames as the windows give them; no window stays minimized or maximized."
   trace=$work/trace-wm
+  : >"$trace"
   QUIZ_TRACE=1 "$bin/program-menu" --chapter 03 --first Ada --last Lovelace --content "$content" 2>"$trace" &
   menu=$!
   pids+=($menu)
@@ -656,6 +657,7 @@ if [ $wm = 1 ]; then
   echo "11. The concept screens of chapters 01 (control box) and 12 (sizable border) ask for their frames."
   for chapter in 01:0x1a 12:0xe; do
     trace=$work/trace-wm${chapter%%:*}
+    : >"$trace"
     QUIZ_TRACE=1 "$bin/program-menu" --chapter "${chapter%%:*}" --first Ada --last Lovelace --content "$content" 2>"$trace" &
     menu=$!
     pids+=($menu)
