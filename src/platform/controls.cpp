@@ -6,6 +6,8 @@
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include <cmath>
 
@@ -26,6 +28,20 @@ void setTextColor(QWidget* w, QColor c) {
         pal.setColor(QPalette::Disabled, role, DesignDimmed);
     }
     w->setPalette(pal);
+}
+
+// The focus belongs to the screen: a control painted for a printer, or into
+// a recorded picture on its way to one, shows no focus mark.
+bool paintsOnScreen(const QPainter& painter) {
+    const QPaintEngine* engine = painter.paintEngine();
+    return engine && engine->type() == QPaintEngine::Raster;
+}
+
+// The dotted frame of a focused control, around `area`.
+void drawFocusFrame(QPainter& painter, QRect area) {
+    painter.setPen(QPen(DesignBlack, 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
 }
 
 }  // namespace
@@ -112,15 +128,18 @@ Command3D::Command3D(QWidget* parent, const std::string& caption) : QPushButton(
 
 void Command3D::setForeColor(QColor c) { setTextColor(this, c); }
 
-void Command3D::paintEvent(QPaintEvent* e) {
-    QPushButton::paintEvent(e);
-    if (!hasFocus()) return;
-    // Whether the style marks the focus depends on how it came; a desktop
-    // button always shows it.
-    QPainter painter(this);
+void Command3D::paintEvent(QPaintEvent*) {
+    // The style's face without its focus marks: whether it marks the focus
+    // depends on how the focus came, and a desktop button always shows it,
+    // as a dotted frame inside its edge.
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.state &= ~QStyle::State_HasFocus;
+    painter.drawControl(QStyle::CE_PushButton, option);
+    if (!hasFocus() || !paintsOnScreen(painter)) return;
     const int inset = std::max(3, height() / 12);
-    painter.setPen(QPen(DesignBlack, 1, Qt::DotLine));
-    painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+    drawFocusFrame(painter, rect().adjusted(inset, inset, -inset, -inset));
 }
 
 void Command3D::keyPressEvent(QKeyEvent* e) {
@@ -176,6 +195,20 @@ QStyle* designStyle() {
 void Check3D::resizeEvent(QResizeEvent* e) {
     if (style() != designStyle()) setStyle(designStyle());
     QCheckBox::resizeEvent(e);
+}
+
+void Check3D::paintEvent(QPaintEvent*) {
+    // The style marks the focus around the caption, a blank that the topic
+    // panel half covers, as a stray bar beside the box; the dotted frame
+    // goes around the box itself instead.
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.state &= ~QStyle::State_HasFocus;
+    painter.drawControl(QStyle::CE_CheckBox, option);
+    if (!hasFocus() || !paintsOnScreen(painter)) return;
+    const QRect box = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
+    drawFocusFrame(painter, box.adjusted(-3, -3, 3, 3) & rect());
 }
 
 Frame3D::Frame3D(QWidget* parent, const std::string& caption) : QGroupBox(parent) {

@@ -70,7 +70,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
-    // The focused button shows a dotted frame inside its edge.
+    // The focused button shows a dotted frame inside its edge, on the
+    // screen only.
     void paintEvent(QPaintEvent* e) override;
 };
 
@@ -84,6 +85,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;  // the box grows with the design
+    // A focused box shows a dotted frame around the box.
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // A 3D frame with a caption.

@@ -240,6 +240,7 @@ void FormWidget::prepareFrame() {
     rules.movable = kind_ == WindowKind::Dialog || resizable_;
     rules.maximizable = kind_ == WindowKind::Maximized && resizable_;
     writeFrameRules(*this, rules);
+    holdFrameRules(*this, rules);
     writeNativeCaption(*this);
     writeWindowRole(*this);
 }

@@ -85,7 +85,9 @@ class QtTimer final : public Timer {
 public:
     explicit QtTimer(int ms) : interval_(ms) {
         timer_.setInterval(ms);
-        timer_.setTimerType(Qt::CoarseTimer);
+        // A coarse timer may tick early: by up to 5%, and for 20 seconds or
+        // more Qt rounds its tick to the nearest whole second.
+        timer_.setTimerType(Qt::PreciseTimer);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             if (onTick) onTick();
         });
@@ -96,6 +98,7 @@ public:
     }
     bool enabled() const override { return timer_.isActive(); }
     int interval() const override { return interval_; }
+    int remainingTime() const override { return timer_.remainingTime(); }
 
 private:
     QTimer timer_;

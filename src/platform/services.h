@@ -32,15 +32,17 @@ public:
     virtual void show(const std::string& text) = 0;  // shown as plain text
 };
 
-// A timer that calls its tick every interval while enabled.  Enabling a
-// running timer lets its period run on; enabling a stopped one starts a
-// full period.
+// A timer that calls its tick every interval while enabled, never before a
+// full interval has passed.  Enabling a running timer lets its period run
+// on; enabling a stopped one starts a full period.
 class Timer {
 public:
     virtual ~Timer() = default;
     virtual void setEnabled(bool on) = 0;
     virtual bool enabled() const = 0;
     virtual int interval() const = 0;
+    // Milliseconds until the next tick; -1 while off.
+    virtual int remainingTime() const = 0;
     std::function<void()> onTick;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/window_manager.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -70,10 +71,15 @@ bool windowManagerSupports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t fe
 // Motif window manager hints: flags, functions, decorations, input mode,
 // status.
 constexpr uint32_t MwmHintsFunctions = 1u << 0;
+constexpr uint32_t MwmHintsDecorations = 1u << 1;
 constexpr uint32_t MwmFuncResize = 1u << 1;
 constexpr uint32_t MwmFuncMove = 1u << 2;
 constexpr uint32_t MwmFuncMaximize = 1u << 4;
 constexpr uint32_t MwmFuncClose = 1u << 5;
+constexpr uint32_t MwmDecorBorder = 1u << 1;
+constexpr uint32_t MwmDecorResizeHandles = 1u << 2;
+constexpr uint32_t MwmDecorTitle = 1u << 3;
+constexpr uint32_t MwmDecorMenu = 1u << 4;
 
 }  // namespace
 
@@ -93,14 +99,19 @@ void writeFrameRules(QWidget& window, const FrameRules& rules) {
     const xcb_window_t w = nativeWindow(window);
     const xcb_atom_t hintsAtom = atom(c, "_MOTIF_WM_HINTS");
     std::vector<uint32_t> hints = cardinals(c, w, hintsAtom, hintsAtom);
-    hints.resize(5, 0);  // keeps the decorations that Qt asked for
+    hints.resize(5, 0);  // keeps the input mode and status that Qt wrote
     uint32_t functions = 0;
     if (rules.movable) functions |= MwmFuncMove;
     if (rules.resizable) functions |= MwmFuncResize;
     if (rules.maximizable) functions |= MwmFuncMaximize;
     if (rules.closeBox) functions |= MwmFuncClose;
-    hints[0] |= MwmHintsFunctions;
+    // A title bar and a border; never a minimize or maximize button.
+    uint32_t decorations = MwmDecorBorder | MwmDecorTitle;
+    if (rules.resizable) decorations |= MwmDecorResizeHandles;
+    if (rules.closeBox) decorations |= MwmDecorMenu;
+    hints[0] |= MwmHintsFunctions | MwmHintsDecorations;
     hints[1] = functions;
+    hints[2] = decorations;
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, hintsAtom, hintsAtom, 32, 5, hints.data());
     xcb_flush(c);
 }
@@ -149,5 +160,68 @@ void writeWindowRole(QWidget&) {}
 std::optional<QMargins> askFrameExtents(QWidget&) { return std::nullopt; }
 
 #endif
+
+namespace {
+
+// Watches one window for the states and activations that its rules do not
+// allow, and undoes them once the window system's event is over.
+class FrameRuleKeeper final : public QObject {
+public:
+    explicit FrameRuleKeeper(QWidget& window) : QObject(&window), window_(window) {
+        setObjectName(QStringLiteral("FrameRuleKeeper"));
+        window.installEventFilter(this);
+    }
+    FrameRules rules;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched != &window_) return false;
+        if (e->type() == QEvent::WindowStateChange && window_.windowState() != allowed())
+            QMetaObject::invokeMethod(this, [this] { restore(); }, Qt::QueuedConnection);
+        else if (e->type() == QEvent::WindowActivate && !window_.isEnabled())
+            QMetaObject::invokeMethod(this, [this] { activateDialogOver(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    // The window's state without what its frame offers no button for.
+    Qt::WindowStates allowed() const {
+        Qt::WindowStates state = window_.windowState() & ~(Qt::WindowMinimized | Qt::WindowFullScreen);
+        if (!rules.maximizable) state &= ~Qt::WindowMaximized;
+        return state;
+    }
+
+    void restore() {
+        if (!window_.isVisible() || window_.windowState() == allowed()) return;
+        window_.setWindowState(allowed());
+        window_.raise();
+        window_.activateWindow();
+    }
+
+    // A disabled window takes no input: the dialog over it, if one shows,
+    // is the active window.
+    void activateDialogOver() {
+        if (window_.isEnabled() || !window_.isActiveWindow()) return;
+        QWindow* own = window_.windowHandle();
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w == &window_ || !w->isVisible() || !w->isEnabled() || !w->windowHandle()) continue;
+            if (w->windowHandle()->transientParent() != own) continue;
+            w->raise();
+            w->activateWindow();
+            return;
+        }
+    }
+
+    QWidget& window_;
+};
+
+}  // namespace
+
+void holdFrameRules(QWidget& window, const FrameRules& rules) {
+    auto* keeper = static_cast<FrameRuleKeeper*>(
+        window.findChild<QObject*>(QStringLiteral("FrameRuleKeeper"), Qt::FindDirectChildrenOnly));
+    if (!keeper) keeper = new FrameRuleKeeper(window);
+    keeper->rules = rules;
+}
 
 }  // namespace quiz

@@ -15,11 +15,14 @@ class QWidget;
 
 namespace quiz {
 
-// How the window manager may change a window.
+// How the window manager may change a window, and what its frame shows:
+// always a title bar and a border; resize handles on a sizable window; the
+// system menu and the close button where the window has a control box.  No
+// window has a minimize or maximize button.
 struct FrameRules {
     bool movable = true;
     bool resizable = true;
-    bool maximizable = false;
+    bool maximizable = false;  // maximized by the program, and may be again
     bool closeBox = false;
 };
 
@@ -29,8 +32,19 @@ struct FrameRules {
 // changes the title.
 void writeNativeCaption(QWidget& window);
 
-// Writes the moves and resizes that the window manager may offer.
+// Writes the moves and resizes that the window manager may offer, and the
+// decorations of the frame, for window managers that honour them.
 void writeFrameRules(QWidget& window, const FrameRules& rules);
+
+// Holds the window to what the rules let the user do, wherever a window
+// manager offers more (some draw minimize and maximize buttons on every
+// frame, and minimize a dialog's owner with it): a window that the window
+// manager minimizes comes back at once, one that it maximizes against the
+// rules comes back as it was; and a window that is disabled while a dialog
+// stands over it hands the activation on to that dialog, so the keys go
+// where the student expects them.  Call it again on every show: it is kept
+// once per window.
+void holdFrameRules(QWidget& window, const FrameRules& rules);
 
 // Names the window among the program's windows (its role), for the window
 // manager's rules and for scripts: the window's object name.

@@ -6,7 +6,21 @@
 #include "engine/quiz/scoring.h"
 #include "windows/screen_print.h"
 
+#include <chrono>
+
 namespace quiz {
+namespace {
+
+// The moment of a trace line about the penalty timer: milliseconds of the
+// system's monotonic clock, which scripts can read too.  Taken before the
+// timer is switched on, so that a period measured from it is never longer
+// than the timer's own.
+std::string traceMoment() {
+    using namespace std::chrono;
+    return std::to_string(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+}  // namespace
 
 FrmQuestion::FrmQuestion(App& app) : Window(app.services()), app_(app) {}
 
@@ -102,7 +116,9 @@ void FrmQuestion::StartQuiz() {
     RunState& run = app_.run();
     Panel3D2->setCaption(run.firstName + " " + run.lastName);
     setScore(StartScore);
+    const std::string on = traceMoment();
     Timer1->setEnabled(true);
+    services().traceLine("timer on at " + on);
     run.questionNumber = 0;
     ShowNextQuestion();
     Command3D1->hide();
@@ -157,7 +173,9 @@ void FrmQuestion::enableAfterNotice() {
 
 void FrmQuestion::nextQuestionAfterNotice() {
     ShowNextQuestion();
+    const std::string on = traceMoment();
     Timer1->setEnabled(true);  // it was off: a full period begins
+    services().traceLine("timer on at " + on);
     // The screen, active again, gives the focus back to the answer box that
     // last had it; disabling the window dropped it, so it is handed back.
     Text1->setFocus();
@@ -186,6 +204,9 @@ void FrmQuestion::PrintQuestionPage(int keyCode, Qt::KeyboardModifiers) {
     Text1->setFocus();
 }
 
-void FrmQuestion::TimePenalty() { setScore(scoreAfterTick(score())); }
+void FrmQuestion::TimePenalty() {
+    setScore(scoreAfterTick(score()));
+    services().traceLine("tick at " + traceMoment() + " score " + Panel3D3->caption());
+}
 
 }  // namespace quiz

@@ -517,4 +517,159 @@ if [ $wm = 1 ]; then
   xdotool key alt+e
   wait "$menu" || fail "chapter 12 did not end with status 0"
 fi
+# ---------------------------------------------------------------------------
+# Window manager rules (openbox): the frames' decorations, windows that a
+# window manager minimizes or maximizes, the disabled question screen, the
+# full 30-second tick, and Print Screen before Start without focus marks.
+# ---------------------------------------------------------------------------
+
+# The frame decorations that window $1 asks for (_MOTIF_WM_HINTS) are $2:
+# 0xa title and border, 0xe with resize handles, 0x1a with the menu.
+decorations_are() {
+  local flags functions decorations
+  read_props "$(winid "$1")" _MOTIF_WM_HINTS
+  IFS=', ' read -r flags functions decorations _ <<<"$(prop _MOTIF_WM_HINTS)"
+  [[ $flags =~ ^0x[0-9a-f]+$ ]] && (( flags & 2 )) && [ "$decorations" = "$2" ] ||
+    fail "$1 asks for the decorations \"$(prop _MOTIF_WM_HINTS)\" (flags, functions, decorations), not $2"
+}
+# The window manager's state of window $1 (Normal, Iconic) and its
+# _NET_WM_STATE.
+wm_state() {
+  read_props "$(winid "$1")" WM_STATE _NET_WM_STATE
+  local l state=none
+  for l in "${props[@]}"; do [[ $l == *"window state: "* ]] && state=${l##*window state: }; done
+  printf '%s %s' "$state" "$(prop _NET_WM_STATE)"
+}
+# Window $1 stands on the screen again, not minimized, and window $2 (the
+# one that takes the keys) is the active one.
+back_and_active() {
+  local state active="" role
+  for ((i = 0; i < 100; i++)); do
+    state=$(wm_state "$1")
+    active=$(xdotool getactivewindow 2>/dev/null || true)
+    role=$( [ -n "$active" ] && xprop -id "$active" WM_WINDOW_ROLE 2>/dev/null || true)
+    [[ $state == Normal* && $state != *HIDDEN* && $role == *"\"$2\"" ]] && return 0
+    sleep 0.05
+  done
+  fail "$1 did not come back with $2 active (state: $state; active: ${role:-none})"
+}
+# The number of dark dots of a focus frame along the top of the only thing
+# on printed page $1, a button: the page as the student sees it, rendered
+# from the PDF.
+printed_focus_dots() {
+  local w h x y
+  pdftoppm -r 150 -gray -singlefile -png "$1" "$work/printed" || fail "pdftoppm cannot read $1"
+  read -r w h x y < <(convert "$work/printed.png" -trim -format '%w %h %X %Y\n' info:)
+  [ "$w" -ge 100 ] && [ "$h" -ge 30 ] || fail "the printed page holds no button (${w}x$h)"
+  dark_pixels "$work/printed.png" $((x + w / 8)) $((y + 2)) $((w - w / 4)) $((h / 5 - 2 > 3 ? h / 5 - 2 : 3))
+}
+# Waits until the clock of the system (CLOCK_MONOTONIC, as the programs'
+# trace reads it) stands at the given fraction of a second.
+at_fraction() {
+  perl -MTime::HiRes=clock_gettime,CLOCK_MONOTONIC,usleep -e \
+    '$f = clock_gettime(CLOCK_MONOTONIC); $f -= int($f); $w = $ARGV[0] - $f; $w += 1 if $w < 0; usleep($w * 1e6)' "$1"
+}
+
+if [ $wm = 1 ]; then
+  echo "10. Under openbox: the frames as the windows give them; no window stays minimized or maximized."
+  trace=$work/trace-wm
+  : >"$trace"
+  QUIZ_TRACE=1 "$bin/program-menu" --chapter 03 --first Ada --last Lovelace --content "$content" 2>"$trace" &
+  menu=$!
+  pids+=($menu)
+  shown FrmPick
+  decorations_are FrmPick 0xa
+  xdotool key alt+c
+  shown FrmMenu2
+  decorations_are FrmMenu2 0xa
+  xdotool key alt+c
+  shown frmConcept
+  decorations_are frmConcept 0xa
+  xdotool key alt+o
+  shown FrmMenu2 2
+  xdotool key alt+q
+  shown FrmQuestion
+  decorations_are FrmQuestion 0xa
+
+  if [ $printing = 1 ]; then
+    echo "    Print Screen before Start prints the start button without its focus frame."
+    print_pdf xdotool key Print
+    [ -n "${SCREENSHOTS:-}" ] && pdftoppm -r 60 -singlefile -png "$pdf_file" "$SCREENSHOTS/20-printed-before-start"
+    dots=$(printed_focus_dots "$pdf_file")
+    [ "$dots" = 0 ] || fail "the printed start button shows a focus frame ($dots dark dots inside its edge)"
+  fi
+
+  echo "    The first 30-second tick comes a full 30 seconds after Start."
+  # Started early in a second, where a timer rounded to whole seconds
+  # would tick early.
+  at_fraction 0.2
+  xdotool key alt+s           # the start button (a print has moved the focus)
+  await "question 1 "
+  on=$(trace_last "^quiz: timer on at ")
+  on=${on##* }
+  for ((i = 0; i < 900; i++)); do [ "$(trace_count "^quiz: tick at ")" -ge 1 ] && break; sleep 0.05; done
+  tick=$(trace_last "^quiz: tick at ")
+  [ -n "$tick" ] || fail "no tick of the penalty timer within 45 seconds of Start"
+  tick=${tick#quiz: tick at }
+  tick=${tick%% *}
+  echo "    first tick $((tick - on)) ms after Start"
+  [ $((tick - on)) -ge 30000 ] || fail "the first tick came $((tick - on)) ms after Start"
+  [ "$(field 1 score)" = 10 ] && await "tick at .* score 9$" || fail "the tick did not take a point"
+
+  echo "    A click on the disabled question screen leaves the keys with the notice."
+  k=1
+  # A wrong answer (a question with two choices or more).
+  wrong_answer() {
+    while [ "$(field "$k" choices)" -lt 2 ]; do xdotool key "$(right_key "$k")"; k=$((k + 1)); await "question $k "; done
+    xdotool key "$(wrong_key "$k")"
+  }
+  wrong_answer
+  shown frmAnswer
+  decorations_are frmAnswer 0xa
+  shot 21-notice-openbox
+  read -r qx qy qw qh < <(geometry "$(winid FrmQuestion)")
+  xdotool mousemove --sync $((qx + qw / 12)) $((qy + qh * 9 / 10)) click 1
+  sleep 0.3
+  xdotool key Return
+  shown frmHelp
+  decorations_are frmHelp 0xe
+  xdotool key alt+o
+  k=$((k + 1)); await "question $k "
+
+  echo "    A minimized notice comes back with Help focused; a minimized question screen with the answer box."
+  wrong_answer
+  shown frmAnswer 2
+  xdotool windowminimize "$(winid frmAnswer)"
+  back_and_active frmAnswer frmAnswer
+  back_and_active FrmQuestion frmAnswer
+  shot 22-notice-after-minimize
+  xdotool key Return          # Help holds the focus
+  shown frmHelp 2
+  xdotool key alt+o
+  k=$((k + 1)); await "question $k "
+  xdotool windowminimize "$(winid FrmQuestion)"
+  back_and_active FrmQuestion FrmQuestion
+  xdotool key "$(right_key "$k")"
+  k=$((k + 1)); await "question $k "
+  xdotool key alt+e
+  wait "$menu" || fail "the program did not end with status 0"
+
+  echo "11. The concept screens of chapters 01 (control box) and 12 (sizable border) ask for their frames."
+  for chapter in 01:0x1a 12:0xe; do
+    trace=$work/trace-wm${chapter%%:*}
+    : >"$trace"
+    QUIZ_TRACE=1 "$bin/program-menu" --chapter "${chapter%%:*}" --first Ada --last Lovelace --content "$content" 2>"$trace" &
+    menu=$!
+    pids+=($menu)
+    shown FrmPick
+    xdotool key alt+c
+    shown FrmMenu2
+    xdotool key alt+c
+    shown frmConcept
+    decorations_are frmConcept "${chapter##*:}"
+    xdotool key alt+e
+    wait "$menu" || fail "chapter ${chapter%%:*} did not end with status 0"
+  done
+fi
+
 echo "end to end: passed ($right right answers, score $final)"

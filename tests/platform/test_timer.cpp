@@ -1,8 +1,9 @@
 // The real timer service (not the tests' fake): switching on a running timer
-// lets its period run on; switching on a stopped one starts a full period.
-// A short interval stands in for the penalty timer's 30 seconds.  A busy
-// machine may hand a tick over late, never early: the checks compare with a
-// lower bound, or with a second timer that keeps the first one's schedule.
+// lets its period run on; switching on a stopped one starts a full period;
+// no tick comes before a full period.  A short interval stands in for the
+// penalty timer's 30 seconds where ticks are waited for.  A busy machine may
+// hand a tick over late, never early: the checks compare with a lower
+// bound, or with a second timer that keeps the first one's schedule.
 #include <QElapsedTimer>
 #include <QTest>
 
@@ -15,9 +16,8 @@ using namespace quiz;
 namespace {
 
 constexpr int Interval = 300;  // milliseconds
-// A coarse timer may fire up to 5% early, never earlier; the clocks count
-// whole milliseconds.
-constexpr qint64 FullPeriod = Interval * 95 / 100 - 2;
+// A full period, as the clocks count it in whole milliseconds.
+constexpr qint64 FullPeriod = Interval - 1;
 
 // Real timers from the service, and the moments of their ticks counted from
 // one clock.
@@ -60,6 +60,27 @@ private slots:
         const size_t count = ticks.size();
         QTest::qWait(Interval * 3 / 2);
         QCOMPARE(ticks.size(), count);  // no tick while off
+    }
+
+    void thePenaltyPeriodIsNeverCutShort() {
+        // Qt runs a coarse timer of 20 seconds or more to whole seconds: one
+        // switched on in the first half of a second would tick early, one in
+        // the second half late.  Switched on at five points spread over a
+        // second, the penalty timer's next tick is always a full period away.
+        auto factory = makeQtTimerFactory();
+        constexpr int Penalty = 30000;
+        for (int i = 0; i < 5; ++i) {
+            auto timer = factory->create(Penalty);
+            QCOMPARE(timer->remainingTime(), -1);
+            timer->setEnabled(true);
+            const int remaining = timer->remainingTime();
+            // The time between the two calls, on a loaded machine.
+            QVERIFY2(remaining <= Penalty && remaining >= Penalty - 100,
+                     qPrintable(QStringLiteral("next tick in %1 ms").arg(remaining)));
+            timer->setEnabled(false);
+            QCOMPARE(timer->remainingTime(), -1);
+            QTest::qWait(200);
+        }
     }
 
     void switchingOnARunningTimerLetsItsPeriodRunOn() {

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "windows/FrmMenu2.h"
 #include "windows/FrmPick.h"
@@ -89,6 +90,22 @@ private:
 
     std::map<QString, Window*> windows_;
     std::set<QObject*> watched_;
+};
+
+// Counts the events of one type that reach an object.
+class EventCounter final : public QObject {
+public:
+    EventCounter(QObject* watched, QEvent::Type type, int& count) : type_(type), count_(count) { watched->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == type_) ++count_;
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    int& count_;
 };
 
 enum class LastStep { AnswerKey, NoticeOk, HelpOk };
@@ -261,6 +278,51 @@ private slots:
         // The notice is still loaded: the next wrong answer shows it again.
         r.key(r.wrongLetter());
         QVERIFY(r.win().notice->isVisible());
+    }
+
+    // What a window manager may do that the program does not offer: a
+    // click activates the disabled question screen, or a window is
+    // minimized or maximized.  Each time the notice comes back as the
+    // active window with Help focused, and the quiz goes on.
+    void windowManagerCannotStrandTheNotice() {
+        QuizRun r;
+        r.start();
+        r.rightUntilChoices(2);
+        const int number = r.run().questionNumber;
+        r.key(r.wrongLetter());
+        frmAnswer& notice = *r.win().notice;
+        QWidget* const q = r.q().form();
+        QWidget* const n = notice.form();
+        QTRY_VERIFY(QApplication::activeWindow() == n);
+        // A click on the disabled question screen activates it: the notice
+        // is activated after it.
+        int activations = 0;
+        EventCounter counter(n, QEvent::WindowActivate, activations);
+        q->activateWindow();
+        QTRY_VERIFY(activations > 0 && QApplication::activeWindow() == n);
+        QVERIFY(n->isVisible());
+        QVERIFY(notice.Command2->hasFocus());
+        using Change = std::tuple<QWidget*, Qt::WindowState, const char*>;
+        for (const auto& [window, state, what] : {Change{q, Qt::WindowMinimized, "the question screen minimized"},
+                                                 Change{n, Qt::WindowMinimized, "the notice minimized"},
+                                                 Change{n, Qt::WindowMaximized, "the notice maximized"}}) {
+            window->setWindowState(state);
+            QTRY_VERIFY2(!(n->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) && !(q->windowState() & Qt::WindowMinimized),
+                         what);
+            QTRY_VERIFY2(QApplication::activeWindow() == n, what);
+            QVERIFY2(n->isVisible() && notice.Command2->hasFocus(), what);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(r.win().help->isVisible());
+        QTest::mouseClick(r.win().help->Command1, Qt::LeftButton);
+        QCOMPARE(int(r.run().questionNumber), number + 1);
+        // The question screen itself, minimized, comes back with the focus in
+        // the answer box.
+        q->setWindowState(Qt::WindowMinimized);
+        QTRY_VERIFY(!(q->windowState() & Qt::WindowMinimized) && QApplication::activeWindow() == q);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(r.q().Text1));
+        r.key(r.rightLetter());
+        QCOMPARE(int(r.run().questionNumber), number + 2);
     }
 
     void wholeQuizEndsOnTheAnalysis() {

@@ -1,7 +1,10 @@
 // The windows as the student sees them, read from grabbed images: the topic
-// window's stacked panels and dimmed topics, and the wrong-answer notice
-// whose Help button holds, and shows, the focus at every showing.
+// window's stacked panels, dimmed topics and the focused topic's box, the
+// wrong-answer notice whose Help button holds, and shows, the focus at every
+// showing, and the focus marks that stay off the printed page.
 #include <QCheckBox>
+#include <QPainter>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include "windows/FrmMenu2.h"
@@ -9,6 +12,7 @@
 #include "windows/FrmQuestion.h"
 #include "windows/frmAnswer.h"
 #include "windows/frmHelp.h"
+#include "platform/printer.h"
 #include "support/windows/content_fixture.h"
 #include "support/windows/screen_pixels.h"
 #include "support/windows/window_support.h"
@@ -75,6 +79,61 @@ private slots:
         QVERIFY(!pick.isEnabled());
         QVERIFY(topicDarkest(pick, 1) <= 40);
         QVERIFY(topicDarkest(pick, 2) >= 100);
+    }
+
+    // A focused topic box shows a dotted frame around the box, and nothing
+    // in the gap between the box and the topic's name.
+    void focusedTopicBoxShowsItsFrameAroundTheBox() {
+        TestRun t(chapterProfile03());
+        QVERIFY(t.start());
+        FrmPick& pick = *t.windows->pick;
+        QVERIFY(QTest::qWaitForWindowActive(pick.form()));
+        Check3D& box = *pick.Check3D1[1];
+        QStyleOptionButton option;
+        option.initFrom(&box);
+        const QRect indicator =
+            box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box).translated(box.mapTo(pick.form(), QPoint()));
+        const QRect name = pick.Panel3D1[1]->geometry();
+        const QRect gap(indicator.right() + 5, indicator.top() - 4, name.left() - indicator.right() - 5, indicator.height() + 8);
+        QVERIFY(gap.width() >= 3);
+        const QImage unfocused = grabbed(*pick.form());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // from Continue, as the student moves it
+        QVERIFY(box.hasFocus());
+        const QImage focused = grabbed(*pick.form());
+        QCOMPARE(pixelsNear(focused, gap, DesignGrey, 8), gap.width() * gap.height());
+        // The frame: dark dots around the box that were not there before.
+        int dots = 0;
+        const QRect ring = indicator.adjusted(-4, -4, 4, 4);
+        for (int y = ring.top(); y <= ring.bottom(); ++y)
+            for (int x = ring.left(); x <= ring.right(); ++x)
+                if (!indicator.contains(x, y) && qGray(focused.pixel(x, y)) < 96 && qGray(unfocused.pixel(x, y)) >= 96) ++dots;
+        QVERIFY2(dots >= indicator.width(), qPrintable(QStringLiteral("%1 dots around the box").arg(dots)));
+    }
+
+    // The focus shows on the screen, not on paper: before Start the printed
+    // page holds the start button without its dotted frame.
+    void printedPageShowsNoFocusFrame() {
+        const ChapterProfile profile = smallChapter(30);
+        ContentFolder folder(profile);
+        TestRun t(profile);
+        QVERIFY(t.start());
+        QTest::mouseClick(t.windows->pick->Command3D1, Qt::LeftButton);
+        QTest::mouseClick(t.windows->menu->Command3D2, Qt::LeftButton);
+        FrmQuestion& q = *t.windows->question;
+        QVERIFY(QTest::qWaitForWindowActive(q.form()));
+        QVERIFY(q.Command3D1->hasFocus());
+        QVERIFY2(focusFrameDots(*q.Command3D1) >= 20, "the screen shows the focus");
+        // The window as the printer gets it, at the window's own size.
+        QImage page(q.form()->size(), QImage::Format_RGB32);
+        page.fill(Qt::white);
+        {
+            QPainter painter(&page);
+            paintWindowImage(*q.form(), painter, QRectF(page.rect()));
+        }
+        const QRect start = q.Command3D1->geometry();
+        QVERIFY2(darkestGrey(page, start) <= 40, "the start button is printed");
+        QCOMPARE(focusFrameDots(page, start), 0);
+        QVERIFY(q.Command3D1->hasFocus());
     }
 
     void helpHoldsAndShowsTheFocusAtEveryShowing() {

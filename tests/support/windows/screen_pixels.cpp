@@ -33,10 +33,14 @@ int pixelsNear(const QImage& image, QRect area, QColor colour, int tolerance) {
 
 int focusFrameDots(QWidget& button) {
     const QImage image = grabbed(button);
+    return focusFrameDots(image, image.rect());
+}
+
+int focusFrameDots(const QImage& image, QRect button) {
     // A band from a little below the edge to a fifth of the height, clear of
     // the edge's shading at either end.
-    const int w = image.width(), h = image.height();
-    const QRect band(w / 8, 2, w - w / 4, std::max(3, h / 5 - 2));
+    const int w = button.width(), h = button.height();
+    const QRect band = QRect(button.left() + w / 8, button.top() + 2, w - w / 4, std::max(3, h / 5 - 2)) & image.rect();
     int dots = 0;
     for (int y = band.top(); y <= band.bottom(); ++y)
         for (int x = band.left(); x <= band.right(); ++x)

@@ -20,7 +20,9 @@ int darkestGrey(const QImage& image, QRect area);
 int pixelsNear(const QImage& image, QRect area, QColor colour, int tolerance = 40);
 
 // Dark dots of a focus frame along the top of a button's face, below its
-// edge and above its caption.
+// edge and above its caption: on the screen, or where the button stands in
+// an image of its window.
 int focusFrameDots(QWidget& button);
+int focusFrameDots(const QImage& image, QRect button);
 
 }  // namespace quiz::testing

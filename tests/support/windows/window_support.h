@@ -48,6 +48,7 @@ public:
     }
     bool enabled() const override { return enabled_; }
     int interval() const override { return interval_; }
+    int remainingTime() const override { return enabled_ ? interval_ : -1; }  // it ticks by hand only
     // One period has passed.
     void fire() {
         if (enabled_ && onTick) onTick();
