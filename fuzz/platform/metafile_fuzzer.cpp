@@ -6,11 +6,17 @@
 // image can take seconds on a screen.  A picture too large for the surface
 // draws scaled down to fit.  Qt runs on the offscreen platform with the
 // system's TrueType fonts, like the tests.
+//
+// A draw that takes more than a second of the thread's CPU time stops the
+// run as a finding: the window's thread would freeze for as long at every
+// showing of the picture.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <span>
 
 #include <QGuiApplication>
@@ -26,6 +32,13 @@ constexpr int ScreenWidth = 1280;
 constexpr int ScreenHeight = 1024;
 constexpr int ControlLeft = 20;
 constexpr int ControlTop = 20;
+constexpr double MostDrawMilliseconds = 1000;
+
+double threadCpuMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 // The window's surface, made once; what it holds between inputs does not
 // matter.
@@ -55,12 +68,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int pixelsWide = std::max(1, static_cast<int>(std::lround(width * shrink)));
     const int pixelsHigh = std::max(1, static_cast<int>(std::lround(height * shrink)));
 
-    QPainter painter(&screen());
-    painter.translate(ControlLeft, ControlTop);
-    painter.setClipRect(QRect(0, 0, pixelsWide, pixelsHigh));
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double s = shrink / TwipsPerPixel;
-    painter.scale(s, s);
-    picture->draw(painter, QRectF(QPointF(0, 0), natural));
+    const double start = threadCpuMilliseconds();
+    {
+        QPainter painter(&screen());
+        painter.translate(ControlLeft, ControlTop);
+        painter.setClipRect(QRect(0, 0, pixelsWide, pixelsHigh));
+        painter.setRenderHint(QPainter::Antialiasing);
+        const double s = shrink / TwipsPerPixel;
+        painter.scale(s, s);
+        picture->draw(painter, QRectF(QPointF(0, 0), natural));
+    }
+    const double spent = threadCpuMilliseconds() - start;
+    if (spent > MostDrawMilliseconds) {
+        std::fprintf(stderr, "quiz fuzz: one draw took %.0f ms of CPU, over %.0f ms\n", spent, MostDrawMilliseconds);
+        std::abort();
+    }
     return 0;
 }
