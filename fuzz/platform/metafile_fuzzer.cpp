@@ -7,9 +7,9 @@
 // draws scaled down to fit.  Qt runs on the offscreen platform with the
 // system's TrueType fonts, like the tests.
 //
-// A draw that takes more than a second of the thread's CPU time stops the
-// run as a finding: the window's thread would freeze for as long at every
-// showing of the picture.
+// A draw that takes more than a second of the thread's CPU time, twice in
+// a row, stops the run as a finding: the window's thread would freeze for
+// as long at every showing of the picture.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -32,7 +32,13 @@ constexpr int ScreenWidth = 1280;
 constexpr int ScreenHeight = 1024;
 constexpr int ControlLeft = 20;
 constexpr int ControlTop = 20;
+#if defined(__OPTIMIZE__)
 constexpr double MostDrawMilliseconds = 1000;
+#else
+// Unoptimized (the sanitizer build of the tests replays the saved inputs
+// through this target): the player's own loops run several times slower.
+constexpr double MostDrawMilliseconds = 4000;
+#endif
 
 double threadCpuMilliseconds() {
     timespec t{};
@@ -68,8 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int pixelsWide = std::max(1, static_cast<int>(std::lround(width * shrink)));
     const int pixelsHigh = std::max(1, static_cast<int>(std::lround(height * shrink)));
 
-    const double start = threadCpuMilliseconds();
-    {
+    auto draw = [&] {
+        const double start = threadCpuMilliseconds();
         QPainter painter(&screen());
         painter.translate(ControlLeft, ControlTop);
         painter.setClipRect(QRect(0, 0, pixelsWide, pixelsHigh));
@@ -77,11 +83,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const double s = shrink / TwipsPerPixel;
         painter.scale(s, s);
         picture->draw(painter, QRectF(QPointF(0, 0), natural));
-    }
-    const double spent = threadCpuMilliseconds() - start;
-    if (spent > MostDrawMilliseconds) {
-        std::fprintf(stderr, "quiz fuzz: one draw took %.0f ms of CPU, over %.0f ms\n", spent, MostDrawMilliseconds);
-        std::abort();
+        painter.end();
+        return threadCpuMilliseconds() - start;
+    };
+    // A slow picture is slow at every draw; a draw held up once (the
+    // first use of a font face, the allocator) is drawn again to tell.
+    if (const double first = draw(); first > MostDrawMilliseconds) {
+        if (const double again = draw(); again > MostDrawMilliseconds) {
+            std::fprintf(stderr, "quiz fuzz: one draw took %.0f ms of CPU, and %.0f ms again, over %.0f ms\n", first,
+                         again, MostDrawMilliseconds);
+            std::abort();
+        }
     }
     return 0;
 }

@@ -131,7 +131,7 @@ bool rowWork(const std::vector<QPolygonF>& rings, bool closed, const QRectF& sho
         span(a, b, first, end);
         if (end <= first) return;
         const double dy = std::abs(b.y() - a.y());
-        const double along = 1 + std::min((dy > 0 ? std::abs(b.x() - a.x()) / dy : HUGE_VAL) + 2 * widen, shown.width());
+        const double along = 1 + std::min(std::abs(b.x() - a.x()) / std::max(dy, 1.0) + 2 * widen, shown.width());
         crossingsChange[static_cast<std::size_t>(first - lowest)] += sides;
         crossingsChange[static_cast<std::size_t>(end - lowest)] -= sides;
         cellsChange[static_cast<std::size_t>(first - lowest)] += sides * along;

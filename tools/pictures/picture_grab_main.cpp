@@ -4,8 +4,10 @@
 //
 //   quiz-picture-grab grab <picture folder root> <output folder>
 //       every picture of every chapter (the real ones of <root>/NN, else the
-//       generated ones) and the notice's picture, each at 1x, 2x and 4x its
-//       natural size, as NN-<window>-<index>-<scale>x.png
+//       generated ones), the notice's picture, and drawings of the kinds
+//       that real pictures hold (curves, grids, dashed and wide pens, fills,
+//       arcs, text) under several mappings, each at 1x, 2x and 4x its
+//       natural size, as <name>-<scale>x.png
 //   quiz-picture-grab compare <folder A> <folder B>
 //       the images of the same name: how many are identical, how many
 //       differ, and the largest difference of a colour channel
@@ -15,6 +17,7 @@
 //
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -30,6 +33,7 @@
 #include <QImage>
 
 #include "chapter_pictures.h"
+#include "metafile_writer.h"
 #include "engine/common/profile.h"
 #include "engine/pictures/picture_bytes.h"
 #include "platform/controls.h"
@@ -65,6 +69,56 @@ QImage grabPicture(const Bytes& bytes, int scale, double* cpuMs = nullptr) {
     return shown;
 }
 
+// A drawing such as a chapter's picture holds: axes and a dashed grid in
+// thin pens, a curve of many points, an arrow head, a filled and outlined
+// ellipse, a pie, a wide rounded frame and a label, in a picture of
+// 2880 x 1920 twips whose logical window is `window` (y up when negative)
+// under `mode`.
+Bytes ordinaryDrawing(quiz::wmf::MapMode mode, int windowWide, int windowHigh, int penWidth) {
+    using namespace quiz::wmf;
+    MetafileWriter w(0, 0, 2880, 1920);
+    w.setMapMode(mode);
+    if (mode == MapAnisotropic || mode == MapIsotropic) {
+        w.setWindowExt(windowWide, windowHigh);
+        w.setViewportExt(2880, 1920);
+    }
+    const int x0 = 0, y0 = 0, xs = windowWide, ys = windowHigh;  // the window's corner and extent
+    auto at = [&](double fx, double fy) { return Point{x0 + static_cast<int>(fx * xs), y0 + static_cast<int>(fy * ys)}; };
+    w.selectObject(w.createPen(PenDot, 0, {128, 128, 128}));
+    for (int i = 1; i < 10; ++i) {
+        w.moveTo(at(i / 10.0, 0.05).x, at(0, 0.05).y);
+        w.lineTo(at(i / 10.0, 0.95).x, at(0, 0.95).y);
+    }
+    w.selectObject(w.createPen(PenSolid, penWidth, {0, 0, 0}));
+    w.polyline({at(0.05, 0.5), at(0.95, 0.5)});
+    w.polyline({at(0.1, 0.05), at(0.1, 0.95)});
+    std::vector<Point> curve;
+    for (int i = 0; i <= 2000; ++i) curve.push_back(at(0.1 + 0.85 * i / 2000, 0.5 + 0.4 * std::sin(i / 2000.0 * 4 * 3.14159265) * (1 - i / 2500.0)));
+    w.selectObject(w.createPen(PenSolid, penWidth, {0, 0, 255}));
+    w.polyline(curve);
+    w.selectObject(w.createPen(PenDash, penWidth, {0, 128, 0}));
+    w.polyline({at(0.1, 0.2), at(0.5, 0.8), at(0.9, 0.3)});
+    w.selectObject(w.createBrush(BrushSolid, {255, 0, 0}));
+    w.polygon({at(0.95, 0.5), at(0.92, 0.47), at(0.92, 0.53)});
+    w.selectObject(w.createBrush(BrushSolid, {255, 255, 0}));
+    const Point e1 = at(0.6, 0.1), e2 = at(0.8, 0.35);
+    w.ellipse(e1.x, e1.y, e2.x, e2.y);
+    w.selectObject(w.createBrush(BrushHatched, {0, 0, 128}, HatchDiagCross));
+    const Point p1 = at(0.15, 0.6), p2 = at(0.35, 0.9);
+    w.arc(Pie, p1.x, p1.y, p2.x, p2.y, at(0.35, 0.75), at(0.25, 0.6));
+    w.selectObject(w.createPen(PenSolid, penWidth * 8 + 8, {128, 0, 128}));
+    w.selectObject(w.createBrush(BrushNull, {}));
+    const Point r1 = at(0.02, 0.02), r2 = at(0.98, 0.98);
+    w.roundRect(r1.x, r1.y, r2.x, r2.y, std::abs(xs) / 10, std::abs(ys) / 10);
+    Font font;
+    font.height = -std::abs(ys) / 12;
+    w.selectObject(w.createFont(font));
+    w.setBkMode(BkTransparent);
+    const Point label = at(0.12, 0.07);
+    w.textOut(label.x, label.y, "v(t) in m/s");
+    return w.finish();
+}
+
 Bytes readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), {});
@@ -84,6 +138,23 @@ int grabAll(const fs::path& root, const fs::path& out) {
         }
     };
     save("notice", quiz::pictures::noticePictureBytes());
+    using quiz::wmf::MapMode;
+    const struct {
+        const char* name;
+        MapMode mode;
+        int wide, high, pen;
+    } drawings[] = {
+        {"drawing-twips-thin", quiz::wmf::MapText, 2880, 1920, 0},
+        {"drawing-twips-pen-1", quiz::wmf::MapText, 2880, 1920, 1},
+        {"drawing-twips-pen-15", quiz::wmf::MapText, 2880, 1920, 15},
+        {"drawing-twips-pen-40", quiz::wmf::MapText, 2880, 1920, 40},
+        {"drawing-isotropic-y-up-pen-1", quiz::wmf::MapIsotropic, 1440, -960, 1},
+        {"drawing-anisotropic-pen-1", quiz::wmf::MapAnisotropic, 1000, 400, 1},
+        {"drawing-anisotropic-pen-2", quiz::wmf::MapAnisotropic, 2000, 1000, 2},
+        {"drawing-anisotropic-y-up-pen-3", quiz::wmf::MapAnisotropic, 4000, -1000, 3},
+        {"drawing-anisotropic-pen-0", quiz::wmf::MapAnisotropic, 1000, 400, 0},
+    };
+    for (const auto& d : drawings) save(d.name, ordinaryDrawing(d.mode, d.wide, d.high, d.pen));
     for (const auto* profile : quiz::allChapterProfiles())
         for (const auto& picture : quiz::pictures::chapterPictures(*profile, root / profile->chapterNumber))
             save(profile->chapterNumber + "-" + quiz::pictures::windowStem(picture.window) + "-" +
