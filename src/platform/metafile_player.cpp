@@ -23,10 +23,11 @@ constexpr std::size_t kMaxSavedStates = 1024;
 // picture may paint what it shows this many times over, smoothed, and this
 // many times over in all.  Real pictures use a small part of it; a
 // picture that spends it is noise on the screen.  At about a nanosecond a
-// unit, a drawing of a 1280 x 1024 screen takes at most some 0.15 s.
-constexpr double kSmoothWorkPerPixel = 30;
-constexpr double kWorkPerPixel = 100;
-constexpr double kLeastPixels = 256 * 256;
+// unit (a few where the engine is slow), a drawing of a 1280 x 1024 screen
+// takes at most some 0.1 s.
+constexpr double kSmoothWorkPerPixel = 20;
+constexpr double kWorkPerPixel = 40;
+constexpr double kLeastPixels = 512 * 512;
 constexpr double kMostPixels = 4096 * 4096;
 
 QRgb colorRef(const Params& p, std::size_t i) {

@@ -216,6 +216,36 @@ double strokeLength(const std::vector<QPolygonF>& rings, bool closed, const QRec
     return length;
 }
 
+// The edges of a wide pen's stroke through the points (device pixels), as
+// the stroker makes them: its two sides along each segment (each segment
+// once, counted twice), the outer side of each join, across the rows that
+// the pen's turn there spans, and the caps at an open line's ends, across
+// the pen's breadth.  A smooth curve of many short segments crosses each
+// row a few times; a tangle of sharp turns, with every join, many times.
+std::vector<QPolygonF> strokeEdges(const std::vector<QPolygonF>& rings, bool closed, double pen2) {
+    std::vector<QPolygonF> edges;
+    auto across = [&](QPointF at, double half) {
+        if (half > 0) edges.push_back(QPolygonF{QPointF(at.x(), at.y() - half), QPointF(at.x(), at.y() + half)});
+    };
+    for (const QPolygonF& ring : rings) {
+        const qsizetype n = ring.size();
+        if (n == 0) continue;
+        for (qsizetype i = 1; i < n + (closed ? 1 : 0); ++i) edges.push_back(QPolygonF{ring[i - 1], ring[i % n]});
+        for (qsizetype i = closed ? 0 : 1; i < (closed ? n : n - 1); ++i) {
+            const QPointF u = ring[i] - ring[(i + n - 1) % n], v = ring[(i + 1) % n] - ring[i];
+            const double lengths = std::hypot(u.x(), u.y()) * std::hypot(v.x(), v.y());
+            if (lengths <= 0) continue;
+            const double cosTurn = (u.x() * v.x() + u.y() * v.y()) / lengths;
+            across(ring[i], pen2 * std::sqrt(std::max(0.0, (1 - cosTurn) / 2)));
+        }
+        if (!closed) {
+            across(ring.first(), pen2);
+            across(ring.last(), pen2);
+        }
+    }
+    return edges;
+}
+
 QRectF boundsOf(const std::vector<QPolygonF>& rings) {
     QRectF bounds;
     for (const QPolygonF& ring : rings) bounds |= ring.boundingRect();
@@ -364,7 +394,7 @@ void Player::drawFigure(const std::vector<QPolygonF>& rings, Figure figure) {
     const double pen2 = penPixels() / 2;
     const double reach = 2 * pen2 * std::max(2.0, pen.miterLimit()) + kCutMargin;
     const QRectF keepOutline = visibleDevice_.adjusted(-reach, -reach, reach, reach);
-    const bool cutOutline = wide && reachesFarOnDevice(bounds.adjusted(-pen2, -pen2, pen2, pen2));
+    bool cutOutline = wide && reachesFarOnDevice(bounds.adjusted(-pen2, -pen2, pen2, pen2));
     std::vector<Stretch> stretches;
     std::vector<QPolygonF> outline;  // on the device
     if (cutOutline) {
@@ -385,7 +415,8 @@ void Player::drawFigure(const std::vector<QPolygonF>& rings, Figure figure) {
         // shows, and for a dashed pen a piece for every dash along the whole
         // length, visible or not.
         Work work;
-        if (rowWork(stroked, strokedClosed, keepOutline, 2, pen2, workLeft_, work.smooth, work.plain)) {
+        if (rowWork(strokeEdges(stroked, strokedClosed, pen2), false, keepOutline, 2, 0, workLeft_, work.smooth,
+                    work.plain)) {
             const QRectF near = visibleDevice_.adjusted(-pen2, -pen2, pen2, pen2);
             const double pixels = std::min(strokeLength(stroked, strokedClosed, near) * 2 * pen2,
                                            visibleDevice_.width() * visibleDevice_.height());
@@ -407,6 +438,17 @@ void Player::drawFigure(const std::vector<QPolygonF>& rings, Figure figure) {
             work = {HUGE_VAL, HUGE_VAL};
         }
         outlineManner = afford(work);
+        // Too much even plain: its middle line, a pixel wide, plain.
+        if (outlineManner == Manner::Skip) {
+            const double length = strokeLength(onDevice, closed, visibleDevice_.adjusted(-1, -1, 1, 1));
+            if (afford({HUGE_VAL, length}) == Manner::Plain) {
+                outlineManner = Manner::Plain;
+                pen.setWidthF(1);
+                pen.setCosmetic(true);
+                pen.setStyle(Qt::SolidLine);
+                cutOutline = false;
+            }
+        }
     }
     if (!cut && !cutOutline && fillManner == Manner::Smooth && outlineManner == Manner::Smooth) {
         draw(rings);
