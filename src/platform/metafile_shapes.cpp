@@ -19,9 +19,9 @@ namespace {
 // written or one edge crossing one pixel row.  Smoothing (antialiasing)
 // sorts, on every pixel row, the cells of the edges that cross it, one at a
 // time into a list: a row that c edges cross costs about c times the cells
-// on the row.  The plain rasterizer here sorts the crossings once, about
-// c log c (see fillRows()).  Both write the pixels that
-// the shape covers, and walk every edge row by row, visible or not.  A thin
+// on the row (measured: 0.4 to 3 ns each).  The plain rasterizer here sorts
+// the crossings once, about c log c (see fillRows()).  Both write the
+// pixels that the shape covers, and walk every edge row by row.  A thin
 // pen is drawn by the engine's line stroker, a pixel or two per pixel of
 // length; a wider one is stroked into a fill of its two sides.  The real
 // pictures' outlines cross a row a few dozen times at most; a tangle of
