@@ -16,13 +16,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <span>
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
+#include "platform/draw_clock.h"
 #include "platform/metafile.h"
 
 namespace {
@@ -32,19 +32,8 @@ constexpr int ScreenWidth = 1280;
 constexpr int ScreenHeight = 1024;
 constexpr int ControlLeft = 20;
 constexpr int ControlTop = 20;
-#if defined(__OPTIMIZE__)
-constexpr double MostDrawMilliseconds = 1000;
-#else
-// Unoptimized (the sanitizer build of the tests replays the saved inputs
-// through this target): the player's own loops run several times slower.
-constexpr double MostDrawMilliseconds = 4000;
-#endif
-
-double threadCpuMilliseconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
+// (Five times as long in an unoptimized build.)
+constexpr double MostDrawMilliseconds = 1000 * quiz::testing::kDrawTimeAllowance;
 
 // The window's surface, made once; what it holds between inputs does not
 // matter.
@@ -75,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int pixelsHigh = std::max(1, static_cast<int>(std::lround(height * shrink)));
 
     auto draw = [&] {
-        const double start = threadCpuMilliseconds();
+        const double start = quiz::testing::threadCpuMilliseconds();
         QPainter painter(&screen());
         painter.translate(ControlLeft, ControlTop);
         painter.setClipRect(QRect(0, 0, pixelsWide, pixelsHigh));
@@ -84,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         painter.scale(s, s);
         picture->draw(painter, QRectF(QPointF(0, 0), natural));
         painter.end();
-        return threadCpuMilliseconds() - start;
+        return quiz::testing::threadCpuMilliseconds() - start;
     };
     // A slow picture is slow at every draw; a draw held up once (the
     // first use of a font face, the allocator) is drawn again to tell.

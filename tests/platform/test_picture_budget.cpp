@@ -6,36 +6,27 @@
 //
 // The time is the thread's CPU time of the control's first draw, the
 // better of two draws (a draw held up once, by the first use of a font
-// face, says nothing of the picture).  A build without optimization (the
-// sanitizer build of the tests) runs the player's own loops several times
-// slower: there the bounds are five times as long, still far below the
-// seconds that these pictures once took.
+// face, says nothing of the picture).  In a build without optimization (the
+// sanitizer build of the tests) the bounds are five times as long
+// (draw_clock.h), still far below the seconds that these pictures once
+// took.
 #include <QDir>
 #include <QTest>
 
 #include <algorithm>
-#include <ctime>
 #include <vector>
 
 #include "engine/pictures/picture_bytes.h"
 #include "platform/controls.h"
+#include "platform/draw_clock.h"
 #include "platform/form.h"
 
 using namespace quiz;
 
 namespace {
 
-#if defined(__OPTIMIZE__)
-constexpr double kAllowance = 1;
-#else
-constexpr double kAllowance = 5;
-#endif
-
-double threadCpuMilliseconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
+using quiz::testing::kDrawTimeAllowance;
+using quiz::testing::threadCpuMilliseconds;
 
 // The thread CPU time of drawing the picture in a fresh control of a
 // 1280 x 1024 window whose scale is `scale` times the natural one.
@@ -80,8 +71,8 @@ private slots:
         QVERIFY(in.open(QIODevice::ReadOnly));
         const QByteArray bytes = in.readAll();
         const double ms = std::min(drawMilliseconds(bytes, scale), drawMilliseconds(bytes, scale));
-        QVERIFY2(ms < bound * kAllowance,
-                 qPrintable(QString("drawn in %1 ms of CPU, bound %2 ms").arg(ms, 0, 'f', 1).arg(bound * kAllowance)));
+        QVERIFY2(ms < bound * kDrawTimeAllowance,
+                 qPrintable(QString("drawn in %1 ms of CPU, bound %2 ms").arg(ms, 0, 'f', 1).arg(bound * kDrawTimeAllowance)));
     }
 };
 
