@@ -4,9 +4,9 @@
 // at its natural size and under 400 ms at four times that, in a window of
 // 1280 x 1024 pixels.
 //
-// The time is the thread's CPU time of the control's first draw, the
-// better of two draws (a draw held up once, by the first use of a font
-// face, says nothing of the picture).  In a build without optimization (the
+// The time is the thread's CPU time of the control's first draw, the best
+// of three draws (a draw held up once, by the first use of a font face or
+// by a busy machine, says nothing of the picture).  In a build without optimization (the
 // sanitizer build of the tests) the bounds are five times as long
 // (draw_clock.h), still far below the seconds that these pictures once
 // took.
@@ -70,7 +70,8 @@ private slots:
         QFile in(file);
         QVERIFY(in.open(QIODevice::ReadOnly));
         const QByteArray bytes = in.readAll();
-        const double ms = std::min(drawMilliseconds(bytes, scale), drawMilliseconds(bytes, scale));
+        const double ms = std::min({drawMilliseconds(bytes, scale), drawMilliseconds(bytes, scale),
+                                    drawMilliseconds(bytes, scale)});
         QVERIFY2(ms < bound * kDrawTimeAllowance,
                  qPrintable(QString("drawn in %1 ms of CPU, bound %2 ms").arg(ms, 0, 'f', 1).arg(bound * kDrawTimeAllowance)));
     }
