@@ -11,9 +11,9 @@
 //   quiz-picture-grab compare <folder A> <folder B>
 //       the images of the same name: how many are identical, how many
 //       differ, and the largest difference of a colour channel
-//   quiz-picture-grab time <file.wmf>...
+//   quiz-picture-grab time [--save <folder>] <file.wmf>...
 //       the thread CPU time of the first screen draw of each file at 1x, 2x
-//       and 4x, in a 1280 x 1024 window
+//       and 4x, in a 1280 x 1024 window (and what it showed, saved)
 //
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include <algorithm>
@@ -25,6 +25,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -198,15 +199,21 @@ int compare(const QString& a, const QString& b) {
     return differing + missing == 0 ? 0 : 1;
 }
 
-int timeFiles(int argc, char** argv) {
-    for (int i = 2; i < argc; ++i) {
-        const Bytes bytes = readFile(argv[i]);
-        std::printf("%-60s", fs::path(argv[i]).filename().string().c_str());
+// Times each file; with a folder to save into, also writes what each draw
+// showed, as <file>-<scale>x.png.
+int timeFiles(const std::vector<std::string>& files, const std::string& saveInto) {
+    if (!saveInto.empty()) fs::create_directories(saveInto);
+    for (const std::string& file : files) {
+        const Bytes bytes = readFile(file);
+        const std::string name = fs::path(file).filename().string();
+        std::printf("%-60s", name.c_str());
         for (const int scale : kScales) {
             double ms = 0;
-            grabPicture(bytes, scale, &ms);
+            const QImage shown = grabPicture(bytes, scale, &ms);
             std::printf("  %dx %9.1f ms", scale, ms);
             std::fflush(stdout);
+            if (!saveInto.empty())
+                shown.save(QString::fromStdString((fs::path(saveInto) / (name + "-" + std::to_string(scale) + "x.png")).string()));
         }
         std::printf("\n");
     }
@@ -223,13 +230,17 @@ int main(int argc, char** argv) {
     try {
         if (mode == "grab" && argc == 4) return grabAll(argv[2], argv[3]);
         if (mode == "compare" && argc == 4) return compare(argv[2], argv[3]);
-        if (mode == "time" && argc > 2) return timeFiles(argc, argv);
+        if (mode == "time" && argc > 2) {
+            const bool save = std::string(argv[2]) == "--save";
+            if (save && argc < 5) throw std::invalid_argument("time --save wants a folder and a file");
+            return timeFiles(std::vector<std::string>(argv + (save ? 4 : 2), argv + argc), save ? argv[3] : "");
+        }
     } catch (const std::exception& e) {
         std::cerr << "quiz-picture-grab: " << e.what() << "\n";
         return 1;
     }
     std::cerr << "usage: quiz-picture-grab grab <picture folder root> <output folder>\n"
                  "       quiz-picture-grab compare <folder A> <folder B>\n"
-                 "       quiz-picture-grab time <file.wmf>...\n";
+                 "       quiz-picture-grab time [--save <folder>] <file.wmf>...\n";
     return 2;
 }
