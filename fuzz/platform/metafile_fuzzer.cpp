@@ -6,10 +6,15 @@
 // image can take seconds on a screen.  A picture too large for the surface
 // draws scaled down to fit.  Qt runs on the offscreen platform with the
 // system's TrueType fonts, like the tests.
+//
+// A draw that takes more than a second of the thread's CPU time, twice in
+// a row, stops the run as a finding: the window's thread would freeze for
+// as long at every showing of the picture.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <span>
 
@@ -17,6 +22,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "platform/draw_clock.h"
 #include "platform/metafile.h"
 
 namespace {
@@ -26,6 +32,8 @@ constexpr int ScreenWidth = 1280;
 constexpr int ScreenHeight = 1024;
 constexpr int ControlLeft = 20;
 constexpr int ControlTop = 20;
+// (Five times as long in an unoptimized build.)
+constexpr double MostDrawMilliseconds = 1000 * quiz::testing::kDrawTimeAllowance;
 
 // The window's surface, made once; what it holds between inputs does not
 // matter.
@@ -55,12 +63,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int pixelsWide = std::max(1, static_cast<int>(std::lround(width * shrink)));
     const int pixelsHigh = std::max(1, static_cast<int>(std::lround(height * shrink)));
 
-    QPainter painter(&screen());
-    painter.translate(ControlLeft, ControlTop);
-    painter.setClipRect(QRect(0, 0, pixelsWide, pixelsHigh));
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double s = shrink / TwipsPerPixel;
-    painter.scale(s, s);
-    picture->draw(painter, QRectF(QPointF(0, 0), natural));
+    auto draw = [&] {
+        const double start = quiz::testing::threadCpuMilliseconds();
+        QPainter painter(&screen());
+        painter.translate(ControlLeft, ControlTop);
+        painter.setClipRect(QRect(0, 0, pixelsWide, pixelsHigh));
+        painter.setRenderHint(QPainter::Antialiasing);
+        const double s = shrink / TwipsPerPixel;
+        painter.scale(s, s);
+        picture->draw(painter, QRectF(QPointF(0, 0), natural));
+        painter.end();
+        return quiz::testing::threadCpuMilliseconds() - start;
+    };
+    // A slow picture is slow at every draw; a draw held up once (the
+    // first use of a font face, the allocator) is drawn again to tell.
+    if (const double first = draw(); first > MostDrawMilliseconds) {
+        if (const double again = draw(); again > MostDrawMilliseconds) {
+            std::fprintf(stderr, "quiz fuzz: one draw took %.0f ms of CPU, and %.0f ms again, over %.0f ms\n", first,
+                         again, MostDrawMilliseconds);
+            std::abort();
+        }
+    }
     return 0;
 }

@@ -161,7 +161,7 @@ void Player::drawDib(const DibInfo& d, int sx, int sy, int sw, int sh, int dx, i
     const bool mirrorX = b.x() < a.x(), mirrorY = b.y() < a.y();
     const QRect snapped = wholePixels(QRectF(a, b).normalized());
     const QRect shown = snapped & wholePixels(visibleDevice_);
-    if (shown.isEmpty()) return;
+    if (shown.isEmpty() || afford(areaWork(QRectF(shown))) == Manner::Skip) return;
 
     QImage image = decodeDib(d).copy(part);
     if (image.isNull()) return;

@@ -17,6 +17,19 @@ namespace {
 
 constexpr std::size_t kMaxSavedStates = 1024;
 
+// The budget of a drawing on a raster device, in work units (about one
+// pixel written, or one edge crossing a pixel row, see metafile_shapes.cpp)
+// per pixel where it can show, counted as no fewer than kLeastPixels: a
+// picture may paint what it shows this many times over, smoothed, and this
+// many times over in all.  Real pictures use a small part of it; a
+// picture that spends it is noise on the screen.  At about a nanosecond a
+// unit (a few where the engine is slow), a drawing of a 1280 x 1024 screen
+// takes at most some 0.1 s.
+constexpr double kSmoothWorkPerPixel = 20;
+constexpr double kWorkPerPixel = 40;
+constexpr double kLeastPixels = 512 * 512;
+constexpr double kMostPixels = 4096 * 4096;
+
 QRgb colorRef(const Params& p, std::size_t i) {
     const std::uint16_t lo = p.u(i), hi = p.u(i + 1);
     return qRgb(lo & 0xFF, lo >> 8, hi & 0xFF);
@@ -66,7 +79,12 @@ Player::Player(const std::vector<unsigned char>& records, const QRectF& box, int
         pictureDevice_ = (outer_ * baseToDevice_).mapRect(target_);
         rasterDevice_ = painter_->paintEngine() && painter_->paintEngine()->type() == QPaintEngine::Raster;
         smoothing_ = painter_->testRenderHint(QPainter::Antialiasing);
-        clock_.start();
+        if (rasterDevice_) {
+            const double pixels = std::clamp(visibleDevice_.width() * std::max(0.0, visibleDevice_.height()),
+                                             kLeastPixels, kMostPixels);
+            smoothingLeft_ = kSmoothWorkPerPixel * pixels;
+            workLeft_ = kWorkPerPixel * pixels;
+        }
     }
 }
 

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include <QBrush>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPen>
 #include <QPointF>
@@ -189,15 +188,29 @@ private:
     enum class Figure { Line, Polyline, Polygon, PolyPolygon };
     bool pointList(const Params& p, bool closed);
     void drawFigure(const std::vector<QPolygonF>& rings, Figure figure);
-    void drawPlainIf(bool plain, const std::function<void()>& draw);
-    bool smoothingSpent() const;
     double penPixels() const;
-    bool reachesFar(const QRectF& logical) const;
     bool reachesFarOnDevice(const QRectF& device) const;
     bool boxShape(const Params& p, bool ellipse);
     bool arcShape(const Params& p, ArcKind kind);
     static QRectF rectOf(const Params& p, std::size_t bottomWord);
     static QPolygonF points(const Params& p, std::size_t first, int count);
+
+    // The work budget of a drawing on a raster device (metafile_shapes.cpp).
+    // Each shape, text and bitmap is weighed before it is drawn, in units of
+    // about one pixel or one edge crossing a pixel row (see Work), smoothed
+    // and plain; it is drawn smoothed while the drawing's budget for
+    // smoothing lasts, plain while its whole budget lasts, and not at all
+    // after that.
+    enum class Manner { Smooth, Plain, Skip };
+    struct Work {
+        double smooth = 0;
+        double plain = 0;
+    };
+    Manner afford(Work work);
+    void drawIn(Manner manner, const std::function<void()>& draw);
+    Work areaWork(const QRectF& device) const;
+    Manner affordBox(const QRectF& logical);
+    void fillRows(const std::vector<QPolygonF>& rings, Qt::FillRule rule);
 
     // Helpers of the text.
     void drawText(int x, int y, const unsigned char* bytes, int length, const Params* dxParams, std::size_t dxFirst);
@@ -221,7 +234,8 @@ private:
     QRectF pictureDevice_;     // the picture's box on the device
     bool rasterDevice_ = false;
     bool smoothing_ = false;   // whether the painter smooths (antialiases)
-    QElapsedTimer clock_;      // since the drawing began
+    double smoothingLeft_ = 0; // work units the drawing may still spend smoothed
+    double workLeft_ = 0;      // work units it may still spend at all
     DcState state_;
     std::vector<DcState> saved_;
     std::vector<GdiObject> objects_;

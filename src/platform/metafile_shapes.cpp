@@ -15,26 +15,35 @@ namespace quiz::wmf {
 
 namespace {
 
-// Smoothing (antialiasing) makes the raster engine sort, on every pixel
-// row, the edges that cross it, and walk each edge cell by cell, outside the
-// visible area too: time that grows with the square of the crossings per row
-// and with how far the edges run.  The outlines of real pictures cross a row
-// a few dozen times at most and stay near the picture; a self-crossing
-// tangle of random points crosses a row hundreds of times, and a shape can
-// reach thousands of times the picture's size outside it.  Such shapes take
-// the smoothing rasterizer seconds and the plain one about a millisecond, so
-// they are drawn plain:
-// - a fill or a wide outline whose edges cross a row of the picture this
-//   many times on average;
-constexpr double kSmoothCrossingsPerRow = 100;
-// - a curve, or a pen's stroke, that reaches more than this many times the
-//   picture's size beyond the picture.  (Figures of points are cut instead,
-//   and stay smooth: a fill to the visible area, a wide outline to the
-//   stretches near it.)
+// What a shape costs the raster engine, in work units of about one pixel
+// written or one edge crossing one pixel row.  Smoothing (antialiasing)
+// sorts, on every pixel row, the cells of the edges that cross it, one at a
+// time into a list: a row that c edges cross costs about c times the cells
+// on the row (measured: 0.4 to 3 ns each).  The plain rasterizer here sorts
+// the crossings once, about c log c (see fillRows()).  Both write the
+// pixels that the shape covers, and walk every edge row by row.  A thin
+// pen is drawn by the engine's line stroker, a pixel or two per pixel of
+// length; a wider one is stroked into a fill of its two sides.  The real
+// pictures' outlines cross a row a few dozen times at most; a tangle of
+// random points crosses it hundreds of times on every row it covers.
+//
+// A curve, or a pen's stroke, that reaches more than this many times the
+// picture's size beyond the picture is drawn plain: the smoothing
+// rasterizer walks it cell by cell outside the visible area too.  (Figures
+// of points are cut instead, and stay smooth: a fill to the visible area, a
+// wide outline to the stretches near it.)
 constexpr double kSmoothReach = 8;
-// - and, however light each shape, whatever a picture of thousands of them
-//   draws after its drawing has taken this long.
-constexpr qint64 kSmoothingMilliseconds = 250;
+
+// The work of one step of sorting a row's crossings: one crossing takes
+// about as long as this many pixels written.
+constexpr double kSortWork = 24;
+
+// The work of each piece of a dashed wide pen (a small path of its own,
+// stroked and filled).
+constexpr double kPieceWork = 200;
+
+// The most pixel rows that the weighing of a shape looks at.
+constexpr int kMostRows = 1 << 16;
 
 // Pixels around the visible area that a fill keeps when it is cut to it:
 // the smoothing of its edges.
@@ -72,21 +81,70 @@ QPolygonF cutRing(const QPolygonF& ring, const QRectF& r) {
     return out;
 }
 
-// How many edges cross the centres of the pixel rows from `top` to
-// `bottom`, on average over those rows.
-double crossingsPerRow(const std::vector<QPolygonF>& rings, bool closed, double top, double bottom) {
-    const double rows = std::floor(bottom) - std::ceil(top);
-    if (rows < 1) return 0;
-    double crossings = 0;
-    for (const QPolygonF& ring : rings) {
-        const qsizetype n = ring.size();
-        for (qsizetype i = closed ? 0 : 1; i < n; ++i) {
-            const QPointF a = ring[i == 0 ? n - 1 : i - 1], b = ring[i];
-            const double from = std::max(std::min(a.y(), b.y()), top), to = std::min(std::max(a.y(), b.y()), bottom);
-            if (to > from) crossings += std::max(0.0, std::ceil(to - 0.5) - std::ceil(from - 0.5));
+// The work of rasterizing the edges of `rings` (device pixels) on the rows
+// of `shown`: each edge counts on the rows it crosses, `sides` times (2 for
+// the two sides of a pen's stroke), widened by `widen` pixels above and
+// below.  The crossings are counted per row, over the rows that the shape
+// really covers.  Returns false, without counting, when the rows crossed
+// alone pass `most`.
+bool rowWork(const std::vector<QPolygonF>& rings, bool closed, const QRectF& shown, int sides, double widen, double most,
+             double& smooth, double& plain) {
+    const double top = std::floor(shown.top());
+    const int rows = static_cast<int>(std::clamp(std::ceil(shown.bottom()) - top, 0.0, double(kMostRows)));
+    if (rows == 0) return true;
+    // The rows an edge crosses: those whose centres lie within its height.
+    auto span = [&](QPointF a, QPointF b, int& first, int& end) {
+        const double low = std::min(a.y(), b.y()) - widen - top, high = std::max(a.y(), b.y()) + widen - top;
+        first = static_cast<int>(std::clamp(std::ceil(low - 0.5), 0.0, double(rows)));
+        end = static_cast<int>(std::clamp(std::ceil(high - 0.5), 0.0, double(rows)));
+    };
+    // First the rows crossed and the cells along the rows, then the
+    // crossings per row, from their changes at each edge's ends.
+    double crossed = 0, cells = 0;
+    int lowest = rows, highest = 0;
+    auto eachEdge = [&](auto visit) {
+        for (const QPolygonF& ring : rings) {
+            const qsizetype n = ring.size();
+            for (qsizetype i = closed ? 0 : 1; i < n; ++i) visit(ring[i == 0 ? n - 1 : i - 1], ring[i]);
         }
+    };
+    eachEdge([&](QPointF a, QPointF b) {
+        int first, end;
+        span(a, b, first, end);
+        if (end <= first) return;
+        crossed += sides * double(end - first);
+        cells += sides * std::min(std::abs(b.x() - a.x()) + 2 * widen, shown.width());
+        lowest = std::min(lowest, first);
+        highest = std::max(highest, end);
+    });
+    if (crossed > most) return false;
+    smooth = plain = crossed + cells;
+    if (highest <= lowest) return true;
+    // The smoothing rasterizer keeps a cell for every pixel that an edge
+    // passes on a row, more than one for a shallow edge, and finds the place
+    // of each in the row's list: measured, about a nanosecond for each
+    // crossing of the row for each cell.
+    const std::size_t count = static_cast<std::size_t>(highest - lowest) + 1;
+    std::vector<double> crossingsChange(count, 0), cellsChange(count, 0);
+    eachEdge([&](QPointF a, QPointF b) {
+        int first, end;
+        span(a, b, first, end);
+        if (end <= first) return;
+        const double dy = std::abs(b.y() - a.y());
+        const double along = 1 + std::min(std::abs(b.x() - a.x()) / std::max(dy, 1.0) + 2 * widen, shown.width());
+        crossingsChange[static_cast<std::size_t>(first - lowest)] += sides;
+        crossingsChange[static_cast<std::size_t>(end - lowest)] -= sides;
+        cellsChange[static_cast<std::size_t>(first - lowest)] += sides * along;
+        cellsChange[static_cast<std::size_t>(end - lowest)] -= sides * along;
+    });
+    double crossings = 0, rowCells = 0;
+    for (std::size_t row = 0; row + 1 < count; ++row) {
+        crossings += crossingsChange[row];
+        rowCells += cellsChange[row];
+        smooth += crossings * rowCells;
+        plain += kSortWork * crossings * std::log2(crossings + 2);
     }
-    return crossings / rows;
+    return true;
 }
 
 // The part of the segment from a to b inside a rectangle, as the fractions
@@ -139,6 +197,53 @@ std::vector<Stretch> stretchesInside(const QPolygonF& logical, const QPolygonF& 
         length += segment;
     }
     return stretches;
+}
+
+// The pixel length of a thin pen's line through the points (device pixels)
+// where it can show, and one for each segment.
+double strokeLength(const std::vector<QPolygonF>& rings, bool closed, const QRectF& shown) {
+    double length = 0;
+    for (const QPolygonF& ring : rings) {
+        const qsizetype n = ring.size();
+        for (qsizetype i = closed ? 0 : 1; i < n; ++i) {
+            const QPointF a = ring[i == 0 ? n - 1 : i - 1], b = ring[i];
+            double enter, leave;
+            length += 1;
+            if (segmentInside(a, b, shown, enter, leave))
+                length += (leave - enter) * std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y()));
+        }
+    }
+    return length;
+}
+
+// The edges of a wide pen's stroke through the points (device pixels), as
+// the stroker makes them: its two sides along each segment (each segment
+// once, counted twice), the outer side of each join, across the rows that
+// the pen's turn there spans, and the caps at an open line's ends, across
+// the pen's breadth.  A smooth curve of many short segments crosses each
+// row a few times; a tangle of sharp turns, with every join, many times.
+std::vector<QPolygonF> strokeEdges(const std::vector<QPolygonF>& rings, bool closed, double pen2) {
+    std::vector<QPolygonF> edges;
+    auto across = [&](QPointF at, double half) {
+        if (half > 0) edges.push_back(QPolygonF{QPointF(at.x(), at.y() - half), QPointF(at.x(), at.y() + half)});
+    };
+    for (const QPolygonF& ring : rings) {
+        const qsizetype n = ring.size();
+        if (n == 0) continue;
+        for (qsizetype i = 1; i < n + (closed ? 1 : 0); ++i) edges.push_back(QPolygonF{ring[i - 1], ring[i % n]});
+        for (qsizetype i = closed ? 0 : 1; i < (closed ? n : n - 1); ++i) {
+            const QPointF u = ring[i] - ring[(i + n - 1) % n], v = ring[(i + 1) % n] - ring[i];
+            const double lengths = std::hypot(u.x(), u.y()) * std::hypot(v.x(), v.y());
+            if (lengths <= 0) continue;
+            const double cosTurn = (u.x() * v.x() + u.y() * v.y()) / lengths;
+            across(ring[i], pen2 * std::sqrt(std::max(0.0, (1 - cosTurn) / 2)));
+        }
+        if (!closed) {
+            across(ring.first(), pen2);
+            across(ring.last(), pen2);
+        }
+    }
+    return edges;
 }
 
 QRectF boundsOf(const std::vector<QPolygonF>& rings) {
@@ -212,10 +317,14 @@ bool Player::polyPolygon(const Params& p) {
     return true;
 }
 
-// Lines, polylines, polygons and poly-polygons.  On a raster device a fill that
-// reaches outside the visible area is cut to it, and a tangled fill or
-// outline is drawn plain; the fill and the outline are then drawn apart.
-// Every other figure is drawn in one call, as the records give it.
+// Lines, polylines, polygons and poly-polygons.  On a raster device each
+// figure is weighed first (see afford()), a fill that reaches outside the
+// visible area is cut to it, and a wide outline reaching far outside to the
+// stretches near it; the fill and the outline are then drawn apart.  A pen
+// of a pixel or less is made cosmetic at its width on the device, so that
+// the engine's line stroker draws it under any mapping (Qt takes that path
+// for a thin pen only under equal x and y scales; under others it strokes
+// the line into a fill of its two sides, which a tangle makes slow).
 void Player::drawFigure(const std::vector<QPolygonF>& rings, Figure figure) {
     const bool closed = figure == Figure::Polygon || figure == Figure::PolyPolygon;
     prepare(closed);
@@ -239,20 +348,25 @@ void Player::drawFigure(const std::vector<QPolygonF>& rings, Figure figure) {
         }
     };
     const QTransform toDevice = painter_->deviceTransform();
-    if (!smoothing_ || !rasterDevice_ || !toDevice.isInvertible() || toDevice.isRotating()) {
+    if (!rasterDevice_ || !toDevice.isInvertible() || toDevice.isRotating()) {
         draw(rings);
         return;
     }
 
+    QPen pen = painter_->pen();
+    const bool outlined = pen.style() != Qt::NoPen;
+    const bool wide = outlined && penPixels() > 1;
+    if (outlined && !wide && pen.widthF() > 0) {
+        pen.setWidthF(penPixels());
+        pen.setCosmetic(true);
+        painter_->setPen(pen);
+    }
     std::vector<QPolygonF> onDevice;
     onDevice.reserve(rings.size());
     for (const QPolygonF& ring : rings) onDevice.push_back(toDevice.map(ring));
     const QRectF bounds = boundsOf(onDevice);
-    const QPen pen = painter_->pen();
     const QBrush brush = painter_->brush();
     const bool filled = closed && brush.style() != Qt::NoBrush;
-    const bool outlined = pen.style() != Qt::NoPen;
-    const double top = pictureDevice_.top(), bottom = pictureDevice_.bottom();
 
     const QRectF keep = visibleDevice_.adjusted(-kCutMargin, -kCutMargin, kCutMargin, kCutMargin);
     const bool cut = filled && !keep.contains(bounds);
@@ -261,18 +375,26 @@ void Player::drawFigure(const std::vector<QPolygonF>& rings, Figure figure) {
         for (const QPolygonF& ring : onDevice)
             if (QPolygonF inside = cutRing(ring, keep); inside.size() >= 3) fill.push_back(inside);
     }
-    const bool roughFill = filled && crossingsPerRow(cut ? fill : onDevice, true, top, bottom) >= kSmoothCrossingsPerRow;
-    // A pen a pixel wide or less is drawn by the engine's thin-line stroker,
-    // quick whatever the figure.  A wider one is stroked into a fill of its
-    // two sides, a dashed one into a piece for every dash along the whole
-    // length.  Reaching far outside the picture, such an outline is cut to
-    // the stretches near the visible area, each starting where the pen's
+    Manner fillManner = Manner::Smooth;
+    if (filled) {
+        Work work;
+        if (rowWork(cut ? fill : onDevice, true, keep, 1, 0, workLeft_, work.smooth, work.plain)) {
+            const Work area = areaWork(bounds);
+            work.smooth += area.smooth;
+            work.plain += area.plain;
+        } else {
+            work = {HUGE_VAL, HUGE_VAL};
+        }
+        fillManner = afford(work);
+    }
+
+    // A wider pen's stroke reaching far outside the picture is cut to the
+    // stretches near the visible area, each starting where the pen's
     // pattern stands there; its joins and caps farther out cannot show.
     const double pen2 = penPixels() / 2;
-    const bool wide = outlined && penPixels() > 1;
     const double reach = 2 * pen2 * std::max(2.0, pen.miterLimit()) + kCutMargin;
     const QRectF keepOutline = visibleDevice_.adjusted(-reach, -reach, reach, reach);
-    const bool cutOutline = wide && reachesFarOnDevice(bounds.adjusted(-pen2, -pen2, pen2, pen2));
+    bool cutOutline = wide && reachesFarOnDevice(bounds.adjusted(-pen2, -pen2, pen2, pen2));
     std::vector<Stretch> stretches;
     std::vector<QPolygonF> outline;  // on the device
     if (cutOutline) {
@@ -282,27 +404,71 @@ void Player::drawFigure(const std::vector<QPolygonF>& rings, Figure figure) {
                 stretches.push_back(std::move(stretch));
             }
     }
-    const std::vector<QPolygonF>& outlineOnDevice = cutOutline ? outline : onDevice;
-    const QRectF outlineBounds = cutOutline ? boundsOf(outline) : bounds;
-    const bool roughOutline =
-        wide && (2 * crossingsPerRow(outlineOnDevice, closed && !cutOutline, top, bottom) >= kSmoothCrossingsPerRow ||
-                 reachesFarOnDevice(outlineBounds.adjusted(-pen2, -pen2, pen2, pen2)));
-    if (!cut && !roughFill && !cutOutline && !roughOutline) {
-        drawPlainIf(false, [&] { draw(rings); });
+    Manner outlineManner = Manner::Smooth;
+    if (outlined && !wide) {
+        const double length = strokeLength(onDevice, closed, visibleDevice_.adjusted(-1, -1, 1, 1));
+        outlineManner = afford({3 * length, length});
+    } else if (outlined) {
+        const std::vector<QPolygonF>& stroked = cutOutline ? outline : onDevice;
+        const bool strokedClosed = closed && !cutOutline;
+        // The stroke's two sides on the rows, the pixels it covers where it
+        // shows, and for a dashed pen a piece for every dash along the whole
+        // length, visible or not.
+        Work work;
+        if (rowWork(strokeEdges(stroked, strokedClosed, pen2), false, keepOutline, 2, 0, workLeft_, work.smooth,
+                    work.plain)) {
+            const QRectF near = visibleDevice_.adjusted(-pen2, -pen2, pen2, pen2);
+            const double pixels = std::min(strokeLength(stroked, strokedClosed, near) * 2 * pen2,
+                                           visibleDevice_.width() * visibleDevice_.height());
+            // The pattern runs in pen widths along the logical line.
+            double dashes = 0;
+            if (pen.style() != Qt::SolidLine) {
+                const QRectF everywhere(QPointF(-1e12, -1e12), QPointF(1e12, 1e12));
+                if (cutOutline)
+                    for (const Stretch& stretch : stretches) dashes += strokeLength({stretch.points}, false, everywhere);
+                else
+                    dashes = strokeLength(rings, closed, everywhere);
+                dashes /= std::max(pen.widthF(), 1e-3);
+            }
+            const double pieces = kPieceWork * dashes;
+            work.smooth += pixels + pieces;
+            work.plain += pixels + pieces;
+            if (reachesFarOnDevice(boundsOf(stroked).adjusted(-pen2, -pen2, pen2, pen2))) work.smooth = HUGE_VAL;
+        } else {
+            work = {HUGE_VAL, HUGE_VAL};
+        }
+        outlineManner = afford(work);
+        // Too much even plain: its middle line, a pixel wide, plain.
+        if (outlineManner == Manner::Skip) {
+            const double length = strokeLength(onDevice, closed, visibleDevice_.adjusted(-1, -1, 1, 1));
+            if (afford({HUGE_VAL, length}) == Manner::Plain) {
+                outlineManner = Manner::Plain;
+                pen.setWidthF(1);
+                pen.setCosmetic(true);
+                pen.setStyle(Qt::SolidLine);
+                cutOutline = false;
+            }
+        }
+    }
+    if (!cut && !cutOutline && fillManner == Manner::Smooth && outlineManner == Manner::Smooth) {
+        draw(rings);
         return;
     }
 
     if (filled && (!cut || !fill.empty())) {
-        if (cut) {
+        if (cut && fillManner == Manner::Smooth) {
             const QTransform back = toDevice.inverted();
             for (QPolygonF& ring : fill) ring = back.map(ring);
         }
         painter_->setPen(Qt::NoPen);
-        drawPlainIf(roughFill, [&] { draw(cut ? fill : rings); });
+        if (fillManner == Manner::Plain)
+            fillRows(cut ? fill : onDevice, rule);
+        else
+            drawIn(fillManner, [&] { draw(cut ? fill : rings); });
     }
     if (outlined) {
         painter_->setBrush(Qt::NoBrush);
-        drawPlainIf(roughOutline, [&] {
+        drawIn(outlineManner, [&] {
             if (!cutOutline) {
                 painter_->setPen(pen);
                 draw(rings);
@@ -320,31 +486,144 @@ void Player::drawFigure(const std::vector<QPolygonF>& rings, Figure figure) {
     painter_->setBrush(brush);
 }
 
-bool Player::smoothingSpent() const { return rasterDevice_ && clock_.elapsed() > kSmoothingMilliseconds; }
+// Fills rings (device pixels) plain, a pixel row at a time: the crossings
+// of the edges with the row's centre sorted, and the runs between them that
+// the rule fills drawn as rectangles a pixel high.  It costs the crossings
+// sorted and the pixels written, however tangled the figure: the engine's
+// own plain filler takes time that grows with the square of the crossings
+// on a row.
+void Player::fillRows(const std::vector<QPolygonF>& rings, Qt::FillRule rule) {
+    const QRectF shown = visibleDevice_;
+    const double top = std::floor(shown.top());
+    const double rows = std::clamp(std::ceil(shown.bottom()) - top, 0.0, double(kMostRows));
+    const int left = static_cast<int>(std::floor(std::max(shown.left(), -1e9)));
+    const int right = static_cast<int>(std::ceil(std::min(shown.right(), 1e9)));
+    struct Edge {
+        double x, slope;  // x at the first row's centre, and its change a row
+        int first, end, dir;
+    };
+    std::vector<Edge> edges;
+    for (const QPolygonF& ring : rings) {
+        const qsizetype n = ring.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            const QPointF a = ring[i == 0 ? n - 1 : i - 1], b = ring[i];
+            if (a.y() == b.y()) continue;
+            const QPointF low = a.y() < b.y() ? a : b, high = a.y() < b.y() ? b : a;
+            const int first = static_cast<int>(std::clamp(std::ceil(low.y() - top - 0.5), 0.0, rows));
+            const int end = static_cast<int>(std::clamp(std::ceil(high.y() - top - 0.5), 0.0, rows));
+            if (end <= first) continue;
+            const double slope = (high.x() - low.x()) / (high.y() - low.y());
+            edges.push_back({low.x() + (top + first + 0.5 - low.y()) * slope, slope, first, end, b.y() > a.y() ? 1 : -1});
+        }
+    }
+    std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.first < b.first; });
+    // The active edges in the order of their crossings, kept from row to
+    // row: the order changes little from one row to the next, so that an
+    // insertion sort mostly finds it in place; where it would take long, a
+    // full sort.
+    struct Crossing {
+        double x;
+        const Edge* edge;
+    };
+    std::vector<Crossing> active;
+    std::vector<QRect> runs;
+    std::size_t next = 0;
+    for (int row = edges.empty() ? 0 : edges.front().first; next < edges.size() || !active.empty(); ++row) {
+        if (active.empty()) row = std::max(row, edges[next].first);
+        std::erase_if(active, [row](const Crossing& c) { return c.edge->end <= row; });
+        for (Crossing& c : active) c.x = c.edge->x + (row - c.edge->first) * c.edge->slope;
+        while (next < edges.size() && edges[next].first <= row) {
+            active.push_back({edges[next].x, &edges[next]});
+            ++next;
+        }
+        const std::size_t most = 8 * active.size() + 64;
+        std::size_t moves = 0;
+        for (std::size_t i = 1; i < active.size() && moves <= most; ++i)
+            for (std::size_t j = i; j > 0 && active[j].x < active[j - 1].x && moves <= most; --j, ++moves)
+                std::swap(active[j], active[j - 1]);
+        if (moves > most)
+            std::sort(active.begin(), active.end(), [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
+        int winding = 0;
+        for (std::size_t i = 0; i + 1 < active.size(); ++i) {
+            winding += rule == Qt::WindingFill ? active[i].edge->dir : 1;
+            if (rule == Qt::WindingFill ? winding == 0 : winding % 2 == 0) continue;
+            const double from = std::ceil(std::clamp(active[i].x - 0.5, double(left), double(right)));
+            const double to = std::ceil(std::clamp(active[i + 1].x - 0.5, double(left), double(right)));
+            if (to > from) runs.emplace_back(static_cast<int>(from), static_cast<int>(top) + row, static_cast<int>(to - from), 1);
+        }
+    }
+    if (runs.empty()) return;
+    const QTransform logical = painter_->worldTransform();
+    painter_->setWorldTransform(baseToDevice_.inverted());
+    painter_->setPen(Qt::NoPen);
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->drawRects(runs.data(), static_cast<int>(runs.size()));
+    painter_->setRenderHint(QPainter::Antialiasing, smoothing_);
+    painter_->setWorldTransform(logical);
+}
 
-// Draws a shape prepared by prepare(), plain when `plain` or when the
-// picture has spent its time for smoothing.
-void Player::drawPlainIf(bool plain, const std::function<void()>& draw) {
-    plain = plain || smoothingSpent();
+// Whether the drawing can afford a shape of this work: smoothed while its
+// budget for smoothing lasts, else plain while its whole budget lasts, else
+// not at all.  A device without pixels (a printer, a recorded picture) takes
+// every shape as it is.
+Player::Manner Player::afford(Work work) {
+    if (!rasterDevice_) return Manner::Smooth;
+    if (smoothing_ && work.smooth <= smoothingLeft_ && work.smooth <= workLeft_) {
+        smoothingLeft_ -= work.smooth;
+        workLeft_ -= work.smooth;
+        return Manner::Smooth;
+    }
+    if (work.plain <= workLeft_) {
+        workLeft_ -= work.plain;
+        return Manner::Plain;
+    }
+    return Manner::Skip;
+}
+
+// Draws a shape prepared by prepare() in the manner afford() chose.
+void Player::drawIn(Manner manner, const std::function<void()>& draw) {
+    if (manner == Manner::Skip) return;
+    const bool plain = manner == Manner::Plain && smoothing_;
     if (plain) painter_->setRenderHint(QPainter::Antialiasing, false);
     draw();
     if (plain) painter_->setRenderHint(QPainter::Antialiasing, smoothing_);
 }
 
-// The pen's width on the device, in pixels (a cosmetic pen: at least one).
+// The work of writing the pixels of a rectangle of the device, where they
+// can show: smoothed, the edges' coverage too.
+Player::Work Player::areaWork(const QRectF& device) const {
+    const QRectF shown = device & visibleDevice_;
+    if (shown.isEmpty()) return {};
+    const double pixels = (shown.width() + 1) * (shown.height() + 1);
+    return {pixels + 2 * (shown.width() + shown.height()), pixels};
+}
+
+// The pen's breadth on the device, in pixels: for a cosmetic pen its width
+// (at least one), else its width under the larger scale of the mapping.
 double Player::penPixels() const {
     const QPen pen = painter_->pen();
     if (pen.style() == Qt::NoPen) return 0;
     if (pen.isCosmetic()) return std::max(1.0, pen.widthF());
-    return pen.widthF() * std::sqrt(std::abs(painter_->deviceTransform().determinant()));
+    const QTransform t = painter_->deviceTransform();
+    // The largest stretch of the linear part: its largest singular value.
+    const double a = t.m11(), b = t.m12(), c = t.m21(), d = t.m22();
+    const double s = a * a + b * b + c * c + d * d, det = a * d - b * c;
+    const double largest = std::sqrt(std::max(0.0, (s + std::sqrt(std::max(0.0, s * s - 4 * det * det))) / 2));
+    return pen.widthF() * largest;
 }
 
-// Whether a shape prepared by prepare(), within `logical` (in logical
-// units) and drawn with the pen, reaches too far beyond the picture to be
-// smoothed.
-bool Player::reachesFar(const QRectF& logical) const {
+// Weighs a rectangle, ellipse or arc within `logical` (logical units),
+// prepared by prepare(): its pixels where they show, and its few edges on
+// the rows it spans.  Reaching far outside the picture, it is drawn plain.
+Player::Manner Player::affordBox(const QRectF& logical) {
     const double pen2 = penPixels() / 2;
-    return reachesFarOnDevice(painter_->deviceTransform().mapRect(logical).adjusted(-pen2, -pen2, pen2, pen2));
+    const QRectF device = painter_->deviceTransform().mapRect(logical).adjusted(-pen2, -pen2, pen2, pen2);
+    Work work = areaWork(device);
+    const double rows = 4 * std::clamp((device & visibleDevice_).height() + 1, 1.0, double(kMostRows));
+    work.smooth += rows;
+    work.plain += rows;
+    if (reachesFarOnDevice(device)) work.smooth = HUGE_VAL;
+    return afford(work);
 }
 
 bool Player::reachesFarOnDevice(const QRectF& device) const {
@@ -361,7 +640,7 @@ bool Player::boxShape(const Params& p, bool ellipse) {
     if (drawing()) {
         prepare(true);
         const QRectF box = rectOf(p, 0);
-        drawPlainIf(reachesFar(box), [&] {
+        drawIn(affordBox(box), [&] {
             if (ellipse)
                 painter_->drawEllipse(box);
             else
@@ -377,8 +656,7 @@ bool Player::roundRect(const Params& p) {
     if (drawing()) {
         prepare(true);
         const QRectF box = rectOf(p, 2);
-        drawPlainIf(reachesFar(box),
-                    [&] { painter_->drawRoundedRect(box, std::abs(p.s(1)) / 2.0, std::abs(p.s(0)) / 2.0); });
+        drawIn(affordBox(box), [&] { painter_->drawRoundedRect(box, std::abs(p.s(1)) / 2.0, std::abs(p.s(0)) / 2.0); });
     }
     return true;
 }
@@ -416,7 +694,7 @@ bool Player::arcShape(const Params& p, ArcKind kind) {
         if (kind == ArcKind::Chord) path.closeSubpath();
     }
     prepare(kind != ArcKind::Open);
-    drawPlainIf(reachesFar(box), [&] { painter_->drawPath(path); });
+    drawIn(affordBox(box), [&] { painter_->drawPath(path); });
     return true;
 }
 

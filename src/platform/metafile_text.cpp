@@ -101,6 +101,11 @@ void Player::drawText(int x, int y, const unsigned char* bytes, int length, cons
     }
     if (!(em > 0) || !std::isfinite(em)) return;
     const double k = em / base;
+    // Each character weighs the pixels of its em square, at most those of
+    // where the drawing shows.
+    const double emPixels = em * std::sqrt(std::abs((outer_ * baseToDevice_).determinant()));
+    const double glyph = std::min(emPixels * emPixels, std::max(0.0, visibleDevice_.width() * visibleDevice_.height())) + 16;
+    if (afford({length * glyph, length * glyph}) == Manner::Skip) return;
 
     // Advances in base units, from the spacing values when given.
     std::vector<double> advance(static_cast<std::size_t>(length));

@@ -650,11 +650,15 @@ private slots:
     }
 
     void onlyTangledFiguresLoseTheirSmoothing() {
-        // The tangle is filled without smoothing: nothing but the fill's
-        // colour and the paper.
+        // A tangle crossing every row of the picture hundreds of times is
+        // filled without smoothing: nothing but the fill's colour and the
+        // paper.  (Cut to the picture, the tangle of the whole range crosses
+        // a row a few dozen times, and keeps it.)
         MetafileWriter w(0, 0, 1440, 1440);
         solidBrush(w, kRed);
-        w.polygon(tangle(500));
+        std::vector<Point> inside = tangle(500);
+        for (Point& p : inside) p = {(p.x + 32768) / 46, (p.y + 32768) / 46};
+        w.polygon(inside);
         QImage drawn;
         drawMilliseconds(w.finish(), 1 / 15.0, &drawn);
         QVERIFY(!hasBlendedPixels(drawn, qRgb(255, 255, 255), rgb(kRed)));
