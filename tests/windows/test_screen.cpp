@@ -9,6 +9,7 @@
 #include "windows/FrmQuestion.h"
 #include "windows/frmAnswer.h"
 #include "windows/frmHelp.h"
+#include "platform/fonts.h"
 #include "support/windows/content_fixture.h"
 #include "support/windows/screen_pixels.h"
 #include "support/windows/window_support.h"
@@ -29,6 +30,15 @@ int topicDarkest(FrmPick& pick, int i) {
     Panel3D& panel = *pick.Panel3D1[size_t(i)];
     const QRect area = panel.contentsRect().adjusted(4, 4, -4, -4).translated(panel.pos());
     return darkestGrey(grabbed(*pick.form()), area);
+}
+
+// Dark pixels (grey below 96) of an image outside a rectangle.
+int darkOutside(const QImage& image, QRect inside) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (!inside.contains(x, y) && qGray(image.pixel(x, y)) < 96) ++n;
+    return n;
 }
 
 }  // namespace
@@ -53,6 +63,48 @@ private slots:
         const QImage shown = grabbed(*pick.form());
         pick.Panel3D1[0]->hide();
         QCOMPARE(shown, grabbed(*pick.form()));
+    }
+
+    // Page text paints only where it stands: an underlined word, at the
+    // scales of today's screens, leaves no mark elsewhere on the window (the
+    // concept screen showed one in its top bar), and is underlined across
+    // its width.
+    void pageTextPaintsOnlyWhereItStands_data() {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("1280 wide") << 1280.0 / 9600;
+        QTest::newRow("1080 high") << 1080.0 / 7200;
+        QTest::newRow("twips/15") << 1.0 / 15;
+    }
+    void pageTextPaintsOnlyWhereItStands() {
+        QFETCH(double, scale);
+        QtFontMetrics metrics;
+        DrawingSurface surface(metrics, FontSpec{"Times New Roman", 12, true, false});
+        surface.setCurrentY(1700);
+        surface.printTab(6);
+        surface.setFontUnderline(true);
+        surface.printText("Kinematics");
+        surface.setFontUnderline(false);
+        surface.printText(" describes motion");
+        SurfacePainter painter;
+        const QRect drawn = SurfacePainter::pixelArea(painter.sync(surface, scale), scale);
+        QImage image(1920, 1080, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter p(&image);
+            painter.paint(p, scale);
+        }
+        QCOMPARE(darkOutside(image, drawn), 0);
+        // The underline: one row beneath the word dark across its width.
+        const TextRun& word = surface.runs().at(0);
+        const int left = int(std::ceil(word.x * scale)) + 1;
+        const int right = int((word.x + metrics.textWidth(word.font, word.text)) * scale) - 1;
+        int longest = 0;
+        for (int y = drawn.top(); y <= drawn.bottom(); ++y) {
+            int dark = 0;
+            for (int x = left; x <= right; ++x) dark += qGray(image.pixel(x, y)) < 96 ? 1 : 0;
+            longest = std::max(longest, dark);
+        }
+        QCOMPARE(longest, right - left + 1);
     }
 
     void switchedOffTopicsShowDimmed() {
