@@ -1,12 +1,15 @@
 // The windows as the student sees them, read from grabbed images: the topic
 // window's stacked panels and dimmed topics, and the wrong-answer notice
 // whose Help button holds, and shows, the focus at every showing.
+#include <QBackingStore>
 #include <QCheckBox>
 #include <QTest>
+#include <QWindow>
 
 #include "windows/FrmMenu2.h"
 #include "windows/FrmPick.h"
 #include "windows/FrmQuestion.h"
+#include "windows/frmConcept.h"
 #include "windows/frmAnswer.h"
 #include "windows/frmHelp.h"
 #include "platform/fonts.h"
@@ -127,6 +130,28 @@ private slots:
         QVERIFY(!pick.isEnabled());
         QVERIFY(topicDarkest(pick, 1) <= 40);
         QVERIFY(topicDarkest(pick, 2) >= 100);
+    }
+
+    // A full-screen window beneath another one holds no screen buffer, but
+    // when the window system asks it to paint (the window over it was
+    // restored or made smaller), it shows what it draws.
+    void coveredWindowPaintsWhenItShows() {
+        const ChapterProfile profile = smallChapter(30);
+        ContentFolder folder(profile);
+        TestRun t(profile);
+        QVERIFY(t.start());
+        QTest::mouseClick(t.windows->pick->Command3D1, Qt::LeftButton);
+        QWidget* menu = t.windows->menu->form();
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QTest::mouseClick(t.windows->menu->Command3D1, Qt::LeftButton);  // the concept screen over it
+        QVERIFY(QTest::qWaitForWindowExposed(t.windows->conceptScreen->form()));
+        settle();
+        QVERIFY(menu->backingStore()->size().width() <= 1);
+        QExposeEvent shows(QRegion(0, menu->height() / 2, menu->width(), menu->height() / 2));
+        QCoreApplication::sendEvent(menu->windowHandle(), &shows);
+        settle();
+        QCOMPARE(menu->backingStore()->size(), menu->size());
+        QTRY_VERIFY(screenCheck(*menu).onScreen == screenCheck(*menu).drawnAfresh);
     }
 
     void helpHoldsAndShowsTheFocusAtEveryShowing() {
