@@ -156,8 +156,11 @@ void FormWidget::showOnTop() {
 }
 
 void FormWidget::coverOthers() {
+    // Only those it stands over whole: a sizable one, restored by the user,
+    // leaves parts of them in sight.
     for (const QPointer<FormWidget>& other : fullScreenStack())
-        if (other && other != this && other->isVisible()) other->setCovered(true);
+        if (other && other != this && other->isVisible() && frameGeometry().contains(other->geometry()))
+            other->setCovered(true);
 }
 
 void FormWidget::hideEvent(QHideEvent* e) {
@@ -246,9 +249,13 @@ void FormWidget::closeEvent(QCloseEvent* e) {
 
 bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
     // A request to paint a window that counts as covered: a part of it shows
-    // (a window over it was made smaller, or went).  It is painted whole.
-    if (event->type() == QEvent::Expose && covered_ && watched == windowHandle() && windowHandle()->isExposed())
+    // (a window over it was made smaller, or went), and it is painted whole;
+    // unless the window system has said since that it is wholly covered (its
+    // requests come late), and the request is dropped.
+    if (event->type() == QEvent::Expose && covered_ && watched == windowHandle() && windowHandle()->isExposed()) {
+        if (hiddenOnServer_) return true;
         setCovered(false);
+    }
     // Key preview: the window sees key releases before its controls.
     if (event->type() == QEvent::KeyRelease && onKeyUp && isEnabled()) {
         // Key events go to the focused control first; a release that it
@@ -293,8 +300,11 @@ void FormWidget::watchCovering() {
     if (kind_ != WindowKind::Maximized) return;
     // Wholly covered, by any window, it holds no buffer; as soon as a part
     // of it shows it is painted whole.
+    hiddenOnServer_ = false;
     watchVisibility(*this, [self = QPointer<FormWidget>(this)](bool covered) {
-        if (self && self->isVisible()) self->setCovered(covered);
+        if (!self) return;
+        self->hiddenOnServer_ = covered;
+        if (self->isVisible()) self->setCovered(covered);
     });
 }
 

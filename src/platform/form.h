@@ -79,7 +79,7 @@ public:
     // anew when it shows again: shown or brought to the front, or when the
     // window over it goes.
     void showOnTop();    // before showing it: on top of the others
-    void coverOthers();  // after showing it: the others lie beneath
+    void coverOthers();  // after showing it: those it stands over whole lie beneath
 
     std::function<void(int key, Qt::KeyboardModifiers)> onKeyUp;  // key preview
     std::function<void()> onCloseRequest;  // only for windows with a close box
@@ -121,6 +121,7 @@ private:
     int designLeft_ = 0;  // pixels left of the design canvas
     bool fixedScale_ = false;
     bool covered_ = false;
+    bool hiddenOnServer_ = false;  // reported wholly covered by the window system
     DesignFont designFont_;
     std::vector<Placed> placed_;
     DrawingSurface* surface_ = nullptr;

@@ -154,6 +154,30 @@ private slots:
         QTRY_VERIFY(screenCheck(*menu).onScreen == screenCheck(*menu).drawnAfresh);
     }
 
+    // Chapter 12's sizable concept screen, made smaller by the user and
+    // shown again over the menu, leaves the menu in sight: the menu keeps
+    // showing what it draws (its Concepts button loses its focus frame).
+    void menuBesideASmallerConceptScreenShowsWhatItDraws() {
+        ChapterProfile profile = smallChapter(30);
+        profile.conceptResizable = true;
+        ContentFolder folder(profile);
+        TestRun t(profile);
+        QVERIFY(t.start());
+        QTest::mouseClick(t.windows->pick->Command3D1, Qt::LeftButton);
+        QTest::mouseClick(t.windows->menu->Command3D1, Qt::LeftButton);
+        QWidget* page = t.windows->conceptScreen->form();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        page->showNormal();
+        page->setGeometry(onScreen({60, 345, 4000, 3000}));
+        QTest::mouseClick(t.windows->conceptScreen->Command3D1, Qt::LeftButton);  // Options: the menu on top
+        QWidget* menu = t.windows->menu->form();
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+        QTest::mouseClick(t.windows->menu->Command3D1, Qt::LeftButton);  // Concepts: the page over it again
+        QVERIFY(QTest::qWaitForWindowActive(page));
+        settle();
+        QTRY_VERIFY(screenCheck(*menu).onScreen == screenCheck(*menu).drawnAfresh);
+    }
+
     void helpHoldsAndShowsTheFocusAtEveryShowing() {
         const ChapterProfile profile = smallChapter(30);
         ContentFolder folder(profile);
