@@ -278,6 +278,16 @@ openbox_restore_key() {
   openbox --reconfigure
   sleep 0.3
 }
+# Starts chapter $1 through the program menu, traced, and waits for its
+# topic window.
+wide_chapter() {
+  trace=$work/trace-wide$1
+  : >"$trace"
+  QUIZ_TRACE=1 "$bin/program-menu" --chapter "$1" --first Ada --last Lovelace --content "$content" 2>"$trace" &
+  menu=$!
+  pids+=($menu)
+  shown FrmPick
+}
 # At 1920 x 1080: a display and window manager of their own; the topic
 # window's design centred, a notice at its place on the design, chapter 12's
 # concept screen restored at its place.
@@ -293,12 +303,7 @@ wide_screen() {
   openbox --config-file "$work/openbox.xml" >"$work/openbox-wide.log" 2>&1 &
   pids+=($!)
   for _ in $(seq 200); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break; sleep 0.05; done
-  trace=$work/trace-wide
-  : >"$trace"
-  QUIZ_TRACE=1 "$bin/program-menu" --chapter 03 --first Ada --last Lovelace --content "$content" 2>"$trace" &
-  menu=$!
-  pids+=($menu)
-  shown FrmPick
+  wide_chapter 03
   fixed_and_covering FrmPick
   [ $pixels = 1 ] && margins_equal FrmPick "rgb(192,192,192)"
   shot 1920-topics
@@ -318,12 +323,7 @@ wide_screen() {
   fi
   xdotool key alt+e
   wait "$menu" || fail "chapter 03 at 1920 x 1080 did not end with status 0"
-  trace=$work/trace-wide12
-  : >"$trace"
-  QUIZ_TRACE=1 "$bin/program-menu" --chapter 12 --first Ada --last Lovelace --content "$content" 2>"$trace" &
-  menu=$!
-  pids+=($menu)
-  shown FrmPick
+  wide_chapter 12
   xdotool key alt+c
   shown FrmMenu2
   sleep 0.3
