@@ -63,7 +63,10 @@ const TwipFont& twipFont(const FontSpec& spec) {
     static std::vector<std::pair<FontSpec, std::unique_ptr<TwipFont>>> made;
     for (const auto& [s, f] : made)
         if (s == spec) return *f;
-    QFont font = designQFont(spec.name, spec.size, spec.bold, spec.underline, 1.0);
+    // Laid out without its underline, which the surface painter draws itself:
+    // a laid-out text's own underline is drawn where the painter's scale is
+    // applied to it twice (it stood in the concept screen's top bar).
+    QFont font = designQFont(spec.name, spec.size, spec.bold, false, 1.0);
     auto twip = std::make_unique<TwipFont>(TwipFont{font, QFontMetricsF(font)});
     made.emplace_back(spec, std::move(twip));
     return *made.back().second;
@@ -146,7 +149,7 @@ void SurfacePainter::paintRuns(QPainter& painter, double pxPerTwip, const QRect*
         }
         painter.drawStaticText(QPointF(run.source.x, run.source.y), run.text);
         if (run.source.font.underline) {
-            // Laid-out text comes without its underline: drawn here where and
+            // Laid out without its underline (twipFont): drawn here where and
             // as the painter's own text drawing puts it.
             const QFontMetricsF& fm = current->metrics;
             const double y = run.source.y + fm.ascent() + std::ceil(fm.underlinePos()) + 0.5;

@@ -20,7 +20,8 @@ namespace quiz {
 QFont designQFont(std::string_view name, double points, bool bold, bool underline, double pxPerTwip);
 
 // A design font at one pixel per twip, so that its measurements come out in
-// twips.  Made once per font and kept for the run.
+// twips, and without its underline (a surface painter draws that).  Made
+// once per font and kept for the run.
 struct TwipFont {
     QFont font;
     QFontMetricsF metrics;

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "platform/fonts.h"
+#include "platform/visibility.h"
 #include "platform/window_manager.h"
 
 namespace quiz {
@@ -22,6 +23,27 @@ double screenScale() {
     if (!screen) return 1.0 / 15.0;
     const QRect area = screen->availableGeometry();
     return std::max(1.0 / 15.0, std::min(area.width() / double(DesignWidth), area.height() / double(DesignHeight)));
+}
+
+namespace {
+
+int pixels(double twips, double pxPerTwip) { return static_cast<int>(std::lround(twips * pxPerTwip)); }
+
+// Pixels left of a design canvas centred across a width.
+int centredLeft(int width, double pxPerTwip) { return std::max(0, (width - pixels(DesignWidth, pxPerTwip)) / 2); }
+
+}  // namespace
+
+QPoint designOrigin() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return {};
+    const QRect area = screen->availableGeometry();
+    return area.topLeft() + QPoint(centredLeft(area.width(), screenScale()), 0);
+}
+
+QRect onScreen(const TwipRect& r) {
+    const double s = screenScale();
+    return {designOrigin() + QPoint(pixels(r.left, s), pixels(r.top, s)), QSize(pixels(r.width, s), pixels(r.height, s))};
 }
 
 FormWidget::FormWidget(WindowKind kind, bool closeBox, bool resizable)
@@ -62,7 +84,11 @@ void FormWidget::setSurface(DrawingSurface* surface) {
 void FormWidget::surfaceChanged() {
     // Only the text that went or came is repainted, not the whole window.
     const QRectF changed = surfacePainter_.sync(*surface_, scale_);
-    if (!changed.isEmpty()) update(SurfacePainter::pixelArea(changed, scale_));
+    if (!changed.isEmpty()) update(SurfacePainter::pixelArea(changed, scale_).translated(designLeft_, 0));
+}
+
+QRect FormWidget::designArea() const {
+    return {designLeft_, 0, pixels(DesignWidth, scale_), pixels(DesignHeight, scale_)};
 }
 
 namespace {
@@ -91,7 +117,7 @@ void FormWidget::uncoverTop() {
 }
 
 bool FormWidget::event(QEvent* e) {
-    // A repaint asked for before the window was covered waits until it shows
+    // A repaint asked for while the window is covered waits until it shows
     // again (it would make the buffer anew).
     if (covered_ && e->type() == QEvent::UpdateRequest) return true;
     // Brought to the front by the window system.
@@ -103,8 +129,8 @@ void FormWidget::setCovered(bool covered) {
     if (covered == covered_) return;
     covered_ = covered;
     if (covered) {
-        // Nor does it take the repaints that the window system asks for when
-        // it shows for a moment, as one window gives way to another.
+        // The window system's requests to paint it say that a part of it
+        // shows after all.
         if (QWindow* native = windowHandle()) native->installEventFilter(this);
         if (isVisible()) shrinkBuffer();
     } else {
@@ -130,8 +156,11 @@ void FormWidget::showOnTop() {
 }
 
 void FormWidget::coverOthers() {
+    // Only those it stands over whole: a sizable one, restored by the user,
+    // leaves parts of them in sight.
     for (const QPointer<FormWidget>& other : fullScreenStack())
-        if (other && other != this && other->isVisible()) other->setCovered(true);
+        if (other && other != this && other->isVisible() && frameGeometry().contains(other->geometry()))
+            other->setCovered(true);
 }
 
 void FormWidget::hideEvent(QHideEvent* e) {
@@ -170,8 +199,24 @@ void FormWidget::place(QWidget* w, TwipRect rect) {
 
 void FormWidget::apply(const Placed& p) {
     if (!p.widget) return;
-    const auto px = [this](int twips) { return static_cast<int>(std::lround(twips * scale_)); };
-    p.widget->setGeometry(px(p.rect.left), px(p.rect.top), std::max(1, px(p.rect.width)), std::max(1, px(p.rect.height)));
+    const auto px = [this](int twips) { return pixels(twips, scale_); };
+    int left = 0;
+    int width = p.rect.width;
+    // Controls inside other controls stand relative to those.  The form's
+    // own end at the design canvas's right edge, as on a screen of its
+    // proportions (a bar across the top is drawn wider than the canvas).
+    if (p.widget->parentWidget() == this && kind_ == WindowKind::Maximized) {
+        left = designLeft_;
+        if (p.rect.left < DesignWidth) width = std::min(width, DesignWidth - p.rect.left);
+    }
+    const QRect geometry(left + px(p.rect.left), px(p.rect.top), std::max(1, px(width)), std::max(1, px(p.rect.height)));
+    p.widget->setGeometry(geometry);
+    // A control that starts left of the canvas (a bar hiding its edge) shows
+    // nothing of itself beside the canvas.
+    if (left > 0 && p.rect.left < 0)
+        p.widget->setMask(QRect(QPoint(left - geometry.left(), 0), geometry.size()));
+    else if (!p.widget->mask().isEmpty())
+        p.widget->clearMask();
     p.widget->setFont(fontFor(p.hasFont ? p.font : designFont_));
 }
 
@@ -185,8 +230,10 @@ void FormWidget::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     if (fixedScale_ || kind_ != WindowKind::Maximized) return;
     const double s = std::max(1.0 / 15.0, std::min(width() / double(DesignWidth), height() / double(DesignHeight)));
-    if (std::fabs(s - scale_) > 1e-9) {
+    const int left = centredLeft(width(), s);
+    if (std::fabs(s - scale_) > 1e-9 || left != designLeft_) {
         scale_ = s;
+        designLeft_ = left;
         relayout();
     }
 }
@@ -201,10 +248,14 @@ void FormWidget::closeEvent(QCloseEvent* e) {
 }
 
 bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
-    // A covered window that has been on the screen before is painted whole
-    // when it is uncovered, not at the window system's passing requests.
-    if (event->type() == QEvent::Expose && covered_ && watched == windowHandle() && testAttribute(Qt::WA_Mapped))
-        return true;
+    // A request to paint a window that counts as covered: a part of it shows
+    // (a window over it was made smaller, or went), and it is painted whole;
+    // unless the window system has said since that it is wholly covered (its
+    // requests come late), and the request is dropped.
+    if (event->type() == QEvent::Expose && covered_ && watched == windowHandle() && windowHandle()->isExposed()) {
+        if (hiddenOnServer_) return true;
+        setCovered(false);
+    }
     // Key preview: the window sees key releases before its controls.
     if (event->type() == QEvent::KeyRelease && onKeyUp && isEnabled()) {
         // Key events go to the focused control first; a release that it
@@ -243,21 +294,36 @@ void FormWidget::prepareFrame() {
     holdFrameRules(*this, rules);
     writeNativeCaption(*this);
     writeWindowRole(*this);
+    watchCovering();
 }
 
-void FormWidget::showMaximizedWindow() {
+void FormWidget::watchCovering() {
+    if (kind_ != WindowKind::Maximized) return;
+    // Wholly covered, by any window, it holds no buffer; as soon as a part
+    // of it shows it is painted whole.
+    hiddenOnServer_ = false;
+    watchVisibility(*this, [self = QPointer<FormWidget>(this)](bool covered) {
+        if (!self) return;
+        self->hiddenOnServer_ = covered;
+        if (self->isVisible()) self->setCovered(covered);
+    });
+}
+
+void FormWidget::showMaximizedWindow(QRect restored) {
+    if (isVisible()) return;  // placed when it first showed, and it stays
     QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : geometry();
+    prepareFrame();
     if (resizable_) {
+        // The window manager maximizes it, and gives it back its own place
+        // when the user restores it: the place it had before, with its frame.
         // Without a window manager maximizing does not resize: the geometry
-        // is set as well.
-        setGeometry(area);
-        prepareFrame();
+        // is the screen's.
+        const std::optional<QMargins> frame = askFrameExtents(*this);
+        setGeometry(frame ? restored.marginsRemoved(*frame) : area);
         showMaximized();
         return;
     }
-    if (isVisible()) return;  // placed when it first showed, and it stays
-    prepareFrame();
     // The window manager's frame (a title bar, edges) fits on the screen
     // too; without one the window covers the whole area.
     const QRect client = area.marginsRemoved(askFrameExtents(*this).value_or(QMargins()));
@@ -279,7 +345,11 @@ void FormWidget::showDialogWindow(QPoint place, QSize size) {
 void FormWidget::paintEvent(QPaintEvent* e) {
     QWidget::paintEvent(e);
     QPainter painter(this);
-    if (surface_) surfacePainter_.paint(painter, scale_, e->rect());
+    if (surface_) {
+        painter.translate(designLeft_, 0);
+        surfacePainter_.paint(painter, scale_, e->rect().translated(-designLeft_, 0));
+        painter.translate(-designLeft_, 0);
+    }
     if (kind_ == WindowKind::Dialog) {  // an edge of its own where no window manager draws one
         painter.setPen(QPen(QColor(64, 64, 64), 2));
         painter.drawRect(rect().adjusted(1, 1, -1, -1));
@@ -303,20 +373,17 @@ void Window::show() {
     if (!form_) return;  // the load handler unloaded it
     if (kind() == WindowKind::Maximized) {
         form_->showOnTop();
-        form_->showMaximizedWindow();
+        form_->showMaximizedWindow(onScreen(restoredRect()));
         form_->coverOthers();
     } else {
-        const TwipRect r = dialogRect();
-        const double s = form_->scale();
-        QPoint origin;
-        if (QScreen* screen = QGuiApplication::primaryScreen()) origin = screen->availableGeometry().topLeft();
-        const QSize size(static_cast<int>(std::lround(r.width * s)), static_cast<int>(std::lround(r.height * s)));
+        // At its place on the design, wherever the design stands.
+        const QRect place = onScreen(dialogRect());
         // Kept above the window it stands over, which is disabled meanwhile.
         if (QWidget* over = owner()) {
             form_->winId();
             if (form_->windowHandle() && over->windowHandle()) form_->windowHandle()->setTransientParent(over->windowHandle());
         }
-        form_->showDialogWindow(origin + QPoint(static_cast<int>(std::lround(r.left * s)), static_cast<int>(std::lround(r.top * s))), size);
+        form_->showDialogWindow(place.topLeft(), place.size());
     }
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) form_->raise();
     form_->activateWindow();

@@ -47,13 +47,19 @@ public:
 
     // Shows the window: a maximized one over the screen's available area,
     // its frame included; a fixed one with a border that the window manager
-    // neither moves (when maximized) nor resizes.  Dialogs show at `place`
-    // (pixels, the frame's top left) with client size `size`.
-    void showMaximizedWindow();
+    // neither moves (when maximized) nor resizes.  A sizable one, restored
+    // by the user, stands at `restored` (pixels on the screen, its frame
+    // included).  Dialogs show at `place` (pixels, the frame's top left)
+    // with client size `size`.
+    void showMaximizedWindow(QRect restored);
     void showDialogWindow(QPoint place, QSize size);
 
     // Pixels per twip.
     double scale() const { return scale_; }
+    // Where the design canvas stands in the window (pixels): a window wider
+    // than the canvas's proportions shows it centred, its background on
+    // both sides.
+    QRect designArea() const;
     void setFixedScale(double pxPerTwip);  // dialogs: the program-wide scale
 
     // Places `w` (a child of this form or of one of its controls) at a twip
@@ -73,7 +79,7 @@ public:
     // anew when it shows again: shown or brought to the front, or when the
     // window over it goes.
     void showOnTop();    // before showing it: on top of the others
-    void coverOthers();  // after showing it: the others lie beneath
+    void coverOthers();  // after showing it: those it stands over whole lie beneath
 
     std::function<void(int key, Qt::KeyboardModifiers)> onKeyUp;  // key preview
     std::function<void()> onCloseRequest;  // only for windows with a close box
@@ -104,6 +110,7 @@ private:
     void prepareFrame();
     void surfaceChanged();
     void setCovered(bool covered);
+    void watchCovering();
     bool shrinkBuffer();
     static void uncoverTop();  // the topmost full-screen window shows
 
@@ -111,8 +118,10 @@ private:
     bool closeBox_;
     bool resizable_;
     double scale_ = 1.0 / 15.0;
+    int designLeft_ = 0;  // pixels left of the design canvas
     bool fixedScale_ = false;
     bool covered_ = false;
+    bool hiddenOnServer_ = false;  // reported wholly covered by the window system
     DesignFont designFont_;
     std::vector<Placed> placed_;
     DrawingSurface* surface_ = nullptr;
@@ -122,6 +131,11 @@ private:
 // The program-wide scale: pixels per twip that make the design canvas fill
 // the primary screen's available area.
 double screenScale();
+// The design canvas's top left on the primary screen at that scale: the
+// canvas stands centred across a screen wider than its proportions.
+QPoint designOrigin();
+// A design rectangle (twips from the canvas's top left) on the screen.
+QRect onScreen(const TwipRect& r);
 
 // A window object: it lives for the whole run; its widget is built by
 // load() and destroyed by unload(); tables kept in the object survive.
@@ -164,6 +178,9 @@ protected:
     // Dialog windows: their place and client size in twips, and the window
     // they stand over.
     virtual TwipRect dialogRect() const { return {}; }
+    // Sizable full-screen windows: their place and size, frame included,
+    // when the user restores them from maximized.
+    virtual TwipRect restoredRect() const { return {0, 0, DesignWidth, DesignHeight}; }
     virtual QWidget* owner() { return nullptr; }
     virtual void build(FormWidget& form) = 0;
     virtual void onLoad() {}

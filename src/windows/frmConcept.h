@@ -51,6 +51,8 @@ public:
 protected:
     bool hasCloseBox() const override;
     bool isResizable() const override;
+    // Chapter 12's sizable window, restored: its design place and size.
+    TwipRect restoredRect() const override { return {60, 345, 9480, 6795}; }
     void build(FormWidget& form) override;
     void onLoad() override;
     void onUnload() override;

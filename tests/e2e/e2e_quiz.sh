@@ -172,6 +172,168 @@ scaled() { awk -v l="$1" -v t="$2" -v w="$3" -v h="$4" -v s="$5" -v m="$6" \
 # Pixels per twip of a maximized window of client size w h.
 maximized_scale() { awk -v w="$1" -v h="$2" 'BEGIN{s=w/9600; if (h/7200<s) s=h/7200; printf "%.6f\n", s}'; }
 
+# --- Screen checks: no stale pixels and no stray marks, a sizable window's
+# --- restored place, the design centred on a wide screen.  Each looks at
+# --- pixels grabbed from the screen or at the window manager's frames.
+
+# Window $1's frame on the screen, the window manager's included: x y w h.
+frame_of() {
+  local x y w h l r t b
+  read -r x y w h < <(geometry "$1")
+  read_props "$1" _NET_FRAME_EXTENTS
+  IFS=', ' read -r l r t b <<<"$(prop _NET_FRAME_EXTENTS)"
+  [[ $l$r$t$b =~ ^[0-9]+$ ]] || { l=0; r=0; t=0; b=0; }
+  echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+}
+# Pixels left of the design canvas in a window of width $1 at scale $2.
+design_left() { awk -v w="$1" -v s="$2" 'BEGIN{l=int((w - int(9600*s+0.5))/2); print (l>0?l:0)}'; }
+# $1 and $2 differ by at most $3.
+near() { [ $(( $1 - $2 )) -le "$3" ] && [ $(( $2 - $1 )) -le "$3" ]; }
+# Pixels that differ between images $1 and $2 in a region x y w h.
+differing() {
+  [ "$5" -gt 0 ] && [ "$6" -gt 0 ] || { echo 0; return; }
+  compare -metric AE -extract "${5}x${6}+${3}+${4}" "$1" "$2" null: 2>&1 | awk '{printf "%d\n", $1}' || true
+}
+# The screen around window $2, inside the client area x y w h ($3..$6) of
+# the full-screen window beneath it, shows what grab $1 of the whole screen
+# showed there while that window stood on top: the window beneath as it
+# draws itself.  Waits up to 3 s for the repaint.
+beside_shows() {
+  local ref=$1 id=$2 bx=$3 by=$4 bw=$5 bh=$6 fx fy fw fh y0 y1 n region
+  for _ in $(seq 30); do
+    read -r fx fy fw fh < <(frame_of "$id")
+    y0=$(( fy > by ? fy : by )); y1=$(( fy + fh < by + bh ? fy + fh : by + bh ))
+    import -window root "$work/now.png"
+    n=0
+    for region in "$bx $by $bw $((fy - by))" "$bx $((fy + fh)) $bw $((by + bh - fy - fh))" \
+                  "$bx $y0 $((fx - bx)) $((y1 - y0))" "$((fx + fw)) $y0 $((bx + bw - fx - fw)) $((y1 - y0))"; do
+      n=$(( n + $(differing "$ref" "$work/now.png" $region) ))
+    done
+    [ "$n" = 0 ] && return 0
+    sleep 0.1
+  done
+  [ -n "${SCREENSHOTS:-}" ] && cp "$work/now.png" "$SCREENSHOTS/stale-$7.png"
+  fail "$7: $n pixels around the window differ from the window beneath as it draws itself"
+}
+# The concept screen's top bar holds no stray mark: nothing dark left of its
+# heading and above the "Screen" frame.
+top_bar_clear() {
+  local id w h s left x y bw bh n
+  id=$(winid frmConcept)
+  read -r _ _ w h < <(geometry "$id")
+  s=$(maximized_scale "$w" "$h")
+  left=$(design_left "$w" "$s")
+  grab "$id" "$work/concept.png"
+  read -r x y bw bh < <(scaled 400 0 1800 250 "$s" 0)
+  n=$(dark_pixels "$work/concept.png" $((x + left)) "$y" "$bw" "$bh")
+  [ "$n" = 0 ] || fail "the concept screen's top bar holds a stray mark ($n dark pixels above \"Screen\")"
+}
+# Window $1's frame stands whole on the screen at design rectangle $2..$5
+# (twips), the design centred on the screen (within 2 pixels).
+at_design_place() {
+  local fx fy fw fh s ex ey ew eh
+  read -r fx fy fw fh < <(frame_of "$(winid "$1")")
+  s=$(maximized_scale $screen_w $screen_h)
+  read -r ex ey ew eh < <(scaled "$2" "$3" "$4" "$5" "$s" 0)
+  ex=$(( ex + $(design_left $screen_w "$s") ))
+  [ "$fx" -ge 0 ] && [ "$fy" -ge 0 ] && [ $((fx + fw)) -le $screen_w ] && [ $((fy + fh)) -le $screen_h ] ||
+    fail "$1's frame is not whole on the screen: ${fw}x$fh at $fx,$fy"
+  near "$fx" "$ex" 2 && near "$fy" "$ey" 2 && { [ -z "${6:-}" ] || { near "$fw" "$ew" 2 && near "$fh" "$eh" 2; }; } ||
+    fail "$1's frame is ${fw}x$fh at $fx,$fy, not ${ew}x$eh at $ex,$ey"
+}
+# Window $1's design stands centred: its content's margins of background
+# colour $2 are the same left and right (within 3 pixels).
+margins_equal() {
+  local id w box cw cx left right
+  id=$(winid "$1")
+  grab "$id" "$work/margins.png"
+  read -r _ _ w _ < <(geometry "$id")
+  box=$(convert "$work/margins.png" -bordercolor "$2" -border 1 -fuzz 2% -format '%@' info:)
+  cw=${box%%x*}; cx=${box#*+}; cx=${cx%%+*}
+  left=$(( cx - 1 )); right=$(( w - left - cw ))
+  near "$left" "$right" 3 || fail "$1's design is not centred: $left pixels left of it, $right right"
+}
+# Chapter 12's concept screen over the menu: restored from maximized and made
+# smaller, the screen around it shows the menu as it draws itself.  Run with
+# the menu on top ($1: the screen grabbed then) and chapter 12 running.
+restored_concepts() {
+  local menu_shot=$1 mx my mw mh id
+  read -r mx my mw mh < <(geometry "$(winid FrmMenu2)")
+  xdotool key alt+c
+  shown frmConcept
+  id=$(winid frmConcept)
+  xdotool key super+F5     # openbox: Unmaximize (our configuration)
+  for _ in $(seq 40); do [[ $(xprop -id "$id" _NET_WM_STATE) != *MAXIMIZED* ]] && break; sleep 0.05; done
+  sleep 0.3
+  at_design_place frmConcept 60 345 9480 6795 size
+  beside_shows "$menu_shot" "$id" "$mx" "$my" "$mw" "$mh" restored
+  shot "${screen_w}-concept12-restored"
+  xdotool windowsize "$id" $(( screen_w / 2 )) $(( screen_h / 2 ))
+  sleep 0.3
+  beside_shows "$menu_shot" "$id" "$mx" "$my" "$mw" "$mh" smaller
+}
+# Openbox restores the focused window from maximized on Super+F5.
+openbox_restore_key() {
+  sed -i 's#<keyboard>#<keyboard><keybind key="W-F5"><action name="Unmaximize"/></keybind>#' "$work/openbox.xml"
+  openbox --reconfigure
+  sleep 0.3
+}
+# Starts chapter $1 through the program menu, traced, and waits for its
+# topic window.
+wide_chapter() {
+  trace=$work/trace-wide$1
+  : >"$trace"
+  QUIZ_TRACE=1 "$bin/program-menu" --chapter "$1" --first Ada --last Lovelace --content "$content" 2>"$trace" &
+  menu=$!
+  pids+=($menu)
+  shown FrmPick
+}
+# At 1920 x 1080: a display and window manager of their own; the topic
+# window's design centred, a notice at its place on the design, chapter 12's
+# concept screen restored at its place.
+wide_screen() {
+  exec 4>"$work/display-wide"
+  Xvfb -displayfd 4 -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb-wide.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do [ -s "$work/display-wide" ] && break; sleep 0.05; done
+  export DISPLAY=":$(head -n1 "$work/display-wide")"
+  until xdpyinfo >/dev/null 2>&1; do sleep 0.05; done
+  screen_w=1920
+  screen_h=1080
+  openbox --config-file "$work/openbox.xml" >"$work/openbox-wide.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 200); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break; sleep 0.05; done
+  wide_chapter 03
+  fixed_and_covering FrmPick
+  [ $pixels = 1 ] && margins_equal FrmPick "rgb(192,192,192)"
+  shot 1920-topics
+  xdotool key alt+c
+  shown FrmMenu2
+  xdotool key alt+q
+  shown FrmQuestion
+  xdotool key Return
+  await "question 1 "
+  if [ "$(field 1 choices)" -gt 1 ]; then
+    xdotool key "$(wrong_key 1)"
+    shown frmAnswer
+    at_design_place frmAnswer 2340 2580 4935 2745
+    shot 1920-question-notice
+    xdotool key alt+o
+    await "question 2 "
+  fi
+  xdotool key alt+e
+  wait "$menu" || fail "chapter 03 at 1920 x 1080 did not end with status 0"
+  wide_chapter 12
+  xdotool key alt+c
+  shown FrmMenu2
+  sleep 0.3
+  import -window root "$work/menu-wide.png"
+  restored_concepts "$work/menu-wide.png"
+  xdotool key alt+e
+  wait "$menu" || fail "chapter 12 at 1920 x 1080 did not end with status 0"
+}
+# --- End of the screen checks.
+
 # Question $1 as the trace shows it: "question K topic T choices N answer
 # L score S".
 question() { trace_last "^quiz: question $1 "; }
@@ -338,6 +500,7 @@ xdotool key alt+c
 shown frmConcept
 caption_is frmConcept "$title"
 fixed_and_covering frmConcept
+[ $pixels = 1 ] && top_bar_clear
 shot 04-concepts
 xdotool key alt+o
 shown FrmMenu2 2
@@ -514,6 +677,15 @@ if [ $wm = 1 ]; then
   shown frmConcept
   actions=$(xprop -id "$(winid frmConcept)" _NET_WM_ALLOWED_ACTIONS)
   [[ $actions == *_NET_WM_ACTION_RESIZE* ]] || fail "chapter 12's concept screen cannot be resized: $actions"
+  if [ $pixels = 1 ]; then
+    echo "   Restored and made smaller, it stands at its place; the menu beneath shows as it draws itself."
+    openbox_restore_key
+    xdotool key alt+o
+    shown FrmMenu2 2
+    sleep 0.3
+    import -window root "$work/menu12.png"
+    restored_concepts "$work/menu12.png"
+  fi
   xdotool key alt+e
   wait "$menu" || fail "chapter 12 did not end with status 0"
 fi
@@ -672,4 +844,8 @@ if [ $wm = 1 ]; then
   done
 fi
 
+if [ $wm = 1 ] && [ $pixels = 1 ]; then
+  echo "12. At 1920 x 1080 the design stands centred, dialogs at their place on it."
+  wide_screen
+fi
 echo "end to end: passed ($right right answers, score $final)"

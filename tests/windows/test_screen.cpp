@@ -1,18 +1,23 @@
 // The windows as the student sees them, read from grabbed images: the topic
 // window's stacked panels, dimmed topics and the focused topic's box, the
 // wrong-answer notice whose Help button holds, and shows, the focus at every
-// showing, and the focus marks that stay off the printed page.
+// showing, the focus marks that stay off the printed page, and full-screen
+// windows that show what they draw when a part of them comes into sight.
+#include <QBackingStore>
 #include <QCheckBox>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QWindow>
 
 #include "windows/FrmMenu2.h"
 #include "windows/FrmPick.h"
 #include "windows/FrmQuestion.h"
+#include "windows/frmConcept.h"
 #include "windows/frmAnswer.h"
 #include "windows/frmHelp.h"
 #include "platform/printer.h"
+#include "platform/fonts.h"
 #include "support/windows/content_fixture.h"
 #include "support/windows/screen_pixels.h"
 #include "support/windows/window_support.h"
@@ -33,6 +38,15 @@ int topicDarkest(FrmPick& pick, int i) {
     Panel3D& panel = *pick.Panel3D1[size_t(i)];
     const QRect area = panel.contentsRect().adjusted(4, 4, -4, -4).translated(panel.pos());
     return darkestGrey(grabbed(*pick.form()), area);
+}
+
+// Dark pixels (grey below 96) of an image outside a rectangle.
+int darkOutside(const QImage& image, QRect inside) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (!inside.contains(x, y) && qGray(image.pixel(x, y)) < 96) ++n;
+    return n;
 }
 
 }  // namespace
@@ -57,6 +71,48 @@ private slots:
         const QImage shown = grabbed(*pick.form());
         pick.Panel3D1[0]->hide();
         QCOMPARE(shown, grabbed(*pick.form()));
+    }
+
+    // Page text paints only where it stands: an underlined word, at the
+    // scales of today's screens, leaves no mark elsewhere on the window (the
+    // concept screen showed one in its top bar), and is underlined across
+    // its width.
+    void pageTextPaintsOnlyWhereItStands_data() {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("1280 wide") << 1280.0 / 9600;
+        QTest::newRow("1080 high") << 1080.0 / 7200;
+        QTest::newRow("twips/15") << 1.0 / 15;
+    }
+    void pageTextPaintsOnlyWhereItStands() {
+        QFETCH(double, scale);
+        QtFontMetrics metrics;
+        DrawingSurface surface(metrics, FontSpec{"Times New Roman", 12, true, false});
+        surface.setCurrentY(1700);
+        surface.printTab(6);
+        surface.setFontUnderline(true);
+        surface.printText("Kinematics");
+        surface.setFontUnderline(false);
+        surface.printText(" describes motion");
+        SurfacePainter painter;
+        const QRect drawn = SurfacePainter::pixelArea(painter.sync(surface, scale), scale);
+        QImage image(1920, 1080, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter p(&image);
+            painter.paint(p, scale);
+        }
+        QCOMPARE(darkOutside(image, drawn), 0);
+        // The underline: one row beneath the word dark across its width.
+        const TextRun& word = surface.runs().at(0);
+        const int left = int(std::ceil(word.x * scale)) + 1;
+        const int right = int((word.x + metrics.textWidth(word.font, word.text)) * scale) - 1;
+        int longest = 0;
+        for (int y = drawn.top(); y <= drawn.bottom(); ++y) {
+            int dark = 0;
+            for (int x = left; x <= right; ++x) dark += qGray(image.pixel(x, y)) < 96 ? 1 : 0;
+            longest = std::max(longest, dark);
+        }
+        QCOMPARE(longest, right - left + 1);
     }
 
     void switchedOffTopicsShowDimmed() {
@@ -134,6 +190,52 @@ private slots:
         QVERIFY2(darkestGrey(page, start) <= 40, "the start button is printed");
         QCOMPARE(focusFrameDots(page, start), 0);
         QVERIFY(q.Command3D1->hasFocus());
+    }
+
+    // A full-screen window beneath another one holds no screen buffer, but
+    // when the window system asks it to paint (the window over it was
+    // restored or made smaller), it shows what it draws.
+    void coveredWindowPaintsWhenItShows() {
+        const ChapterProfile profile = smallChapter(30);
+        ContentFolder folder(profile);
+        TestRun t(profile);
+        QVERIFY(t.start());
+        QTest::mouseClick(t.windows->pick->Command3D1, Qt::LeftButton);
+        QWidget* menu = t.windows->menu->form();
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QTest::mouseClick(t.windows->menu->Command3D1, Qt::LeftButton);  // the concept screen over it
+        QVERIFY(QTest::qWaitForWindowExposed(t.windows->conceptScreen->form()));
+        settle();
+        QVERIFY(menu->backingStore()->size().width() <= 1);
+        QExposeEvent shows(QRegion(0, menu->height() / 2, menu->width(), menu->height() / 2));
+        QCoreApplication::sendEvent(menu->windowHandle(), &shows);
+        settle();
+        QCOMPARE(menu->backingStore()->size(), menu->size());
+        QTRY_VERIFY(screenCheck(*menu).onScreen == screenCheck(*menu).drawnAfresh);
+    }
+
+    // Chapter 12's sizable concept screen, made smaller by the user and
+    // shown again over the menu, leaves the menu in sight: the menu keeps
+    // showing what it draws (its Concepts button loses its focus frame).
+    void menuBesideASmallerConceptScreenShowsWhatItDraws() {
+        ChapterProfile profile = smallChapter(30);
+        profile.conceptResizable = true;
+        ContentFolder folder(profile);
+        TestRun t(profile);
+        QVERIFY(t.start());
+        QTest::mouseClick(t.windows->pick->Command3D1, Qt::LeftButton);
+        QTest::mouseClick(t.windows->menu->Command3D1, Qt::LeftButton);
+        QWidget* page = t.windows->conceptScreen->form();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        page->showNormal();
+        page->setGeometry(onScreen({60, 345, 4000, 3000}));
+        QTest::mouseClick(t.windows->conceptScreen->Command3D1, Qt::LeftButton);  // Options: the menu on top
+        QWidget* menu = t.windows->menu->form();
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+        QTest::mouseClick(t.windows->menu->Command3D1, Qt::LeftButton);  // Concepts: the page over it again
+        QVERIFY(QTest::qWaitForWindowActive(page));
+        settle();
+        QTRY_VERIFY(screenCheck(*menu).onScreen == screenCheck(*menu).drawnAfresh);
     }
 
     void helpHoldsAndShowsTheFocusAtEveryShowing() {
