@@ -6,8 +6,11 @@
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/common/errors.h"
 #include "platform/form.h"
@@ -112,8 +115,41 @@ Command3D::Command3D(QWidget* parent, const std::string& caption) : QPushButton(
 
 void Command3D::setForeColor(QColor c) { setTextColor(this, c); }
 
-void Command3D::paintEvent(QPaintEvent* e) {
-    QPushButton::paintEvent(e);
+namespace {
+
+// One palette object for each distinct set of colours that buttons are
+// painted in.  The style keeps each button face it draws in the pixmap
+// cache, under a key that holds the palette's cache key; that key is new for
+// every palette object, and every window is made afresh at each load with
+// palettes of its own, so faces drawn in equal colours would pile up in the
+// cache, one more set with each load, until the cache is full.  Palettes
+// with equal colours paint alike, so the first one met stands in for the
+// rest, in the colour group (enabled, disabled) of the one it stands for.  The
+// designs use a handful of colours; the list is bounded all the same.
+QPalette sharedButtonPalette(const QPalette& palette) {
+    static auto* seen = new std::vector<QPalette>;
+    for (const QPalette& p : *seen)
+        if (p == palette) {  // the same colours in every group
+            QPalette shared = p;
+            shared.setCurrentColorGroup(palette.currentColorGroup());  // part of the copy, not of the key
+            return shared;
+        }
+    constexpr std::size_t MaxPalettes = 32;
+    if (seen->size() == MaxPalettes) seen->erase(seen->begin());
+    seen->push_back(palette);
+    return palette;
+}
+
+}  // namespace
+
+void Command3D::paintEvent(QPaintEvent*) {
+    // As QPushButton paints itself, with a shared palette object.
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.palette = sharedButtonPalette(option.palette);
+        QStylePainter(this).drawControl(QStyle::CE_PushButton, option);
+    }
     if (!hasFocus()) return;
     // Whether the style marks the focus depends on how it came; a desktop
     // button always shows it.
