@@ -8,8 +8,8 @@
 #      real fonts and painted; a whole question advance on the real question
 #      screen), offscreen and under Xvfb, medians of REPS repetitions;
 #   2. start-up: from starting chapter03 to its topic window standing
-#      painted on the screen of Xvfb, the median of STARTS starts, and the
-#      same for the bare window;
+#      painted on the screen of Xvfb, and the CPU time the program took,
+#      medians of STARTS starts, and the same for the bare window;
 #   3. memory: chapter03 through QUIZZES quizzes under Xvfb, driven by keys
 #      as a student plays them (right answers, wrong ones with the notice's
 #      OK and with Help, passes): the heap in use (glibc's malloc_stats, read
@@ -35,7 +35,18 @@ command -v python3 >/dev/null || fail "python3 is needed to watch the screen"
 builds=()
 for b in "$@"; do builds+=("$(cd "$b" && pwd)"); done
 [ ${#builds[@]} -gt 0 ] || fail "usage: $0 BUILD_DIR [BUILD_DIR...]"
-label() { echo "$(basename "$1")@$(git -C "$1/.." rev-parse --short HEAD 2>/dev/null || echo '?')"; }
+# A build's name: its folder, and the commit of its sources where they are
+# a git checkout of their own (not a copy inside one).
+label() {
+  local src top
+  src=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$1/CMakeCache.txt" 2>/dev/null)
+  top=$(git -C "${src:-/}" rev-parse --show-toplevel 2>/dev/null || true)
+  if [ -n "$src" ] && [ "$top" = "$src" ]; then
+    echo "$(basename "$1")@$(git -C "$src" rev-parse --short HEAD)"
+  else
+    basename "$1"
+  fi
+}
 bare=${builds[0]}/bin/quiz_bare_window
 [ -x "$bare" ] || fail "$bare is missing: build the target quiz_bare_window"
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
@@ -86,23 +97,29 @@ done
 fi
 
 if [[ $parts == *" start "* ]]; then
-echo "2. Start-up to the painted topic window (median of $starts, seconds)"
+echo "2. Start-up to the painted topic window (medians of $starts, seconds)"
 for i in $(seq "$starts"); do
   python3 "$here/screen_settled.py" "$session_dir/fb/Xvfb_screen0" -- "$bare" 2>/dev/null >>"$results/start-bare.txt"
-  for b in "${builds[@]}"; do
+  order=("${builds[@]}")   # every other round the other way round
+  if (( i % 2 == 0 )); then order=(); for b in "${builds[@]}"; do order=("$b" "${order[@]}"); done; fi
+  for b in "${order[@]}"; do
     n=$(echo "$b" | md5sum | cut -c1-8)
     printf 'PQMPhysics Quiz - Chapter 03@Ada@Lovelace' | xclip -selection clipboard 2>/dev/null
     (cd "$b/content/ch03" && python3 "$here/screen_settled.py" "$session_dir/fb/Xvfb_screen0" -- "$b/bin/chapter03") \
       >>"$results/start-$n.txt"
   done
 done
-bare_start=$(median <"$results/start-bare.txt")
-printf '   %-24s %s          (all: %s)\n' "bare window" "$bare_start" "$(tr '\n' ' ' <"$results/start-bare.txt")"
+# Each line: seconds to the painted window, CPU seconds of the program.
+bare_start=$(awk '{print $1}' "$results/start-bare.txt" | median)
+bare_cpu=$(awk '{print $2}' "$results/start-bare.txt" | median)
+printf '   %-24s %s          CPU %s          (all: %s)\n' "bare window" "$bare_start" "$bare_cpu" \
+  "$(awk '{printf "%s ", $1}' "$results/start-bare.txt")"
 for b in "${builds[@]}"; do
   n=$(echo "$b" | md5sum | cut -c1-8)
-  t=$(median <"$results/start-$n.txt")
-  printf '   %-24s %s %5.2fx   (all: %s)\n' "$(label "$b")" "$t" "$(echo "$t $bare_start" | awk '{print $1 / $2}')" \
-    "$(tr '\n' ' ' <"$results/start-$n.txt")"
+  t=$(awk '{print $1}' "$results/start-$n.txt" | median)
+  c=$(awk '{print $2}' "$results/start-$n.txt" | median)
+  printf '   %-24s %s %5.2fx   CPU %s %5.2fx   (all: %s)\n' "$(label "$b")" "$t" "$(echo "$t $bare_start" | awk '{print $1 / $2}')" \
+    "$c" "$(echo "$c $bare_cpu" | awk '{print $1 / $2}')" "$(awk '{printf "%s ", $1}' "$results/start-$n.txt")"
 done
 fi
 
