@@ -1,35 +1,54 @@
 #!/usr/bin/env bash
 # Question changes, memory and start-up of chapter 03, for one build or
 # several side by side (each measurement alternates between the builds, so
-# that a busy machine weighs on all of them alike):
+# that a busy machine weighs on all of them alike), against a bare
+# maximized Qt window with one label (bin/quiz_bare_window of the first
+# build) as the baseline:
 #   1. the screen benchmarks (quiz_screen_benchmarks: a page laid out in the
 #      real fonts and painted; a whole question advance on the real question
 #      screen), offscreen and under Xvfb, medians of REPS repetitions;
 #   2. start-up: from starting chapter03 to its topic window standing
-#      painted on the screen of Xvfb, the median of STARTS starts;
-#   3. memory: chapter03 through a whole quiz under Xvfb, driven by keys as
-#      a student plays it (right answers, wrong ones with the notice's OK and
-#      with Help, passes), its peak resident memory (VmHWM) and its resident
-#      memory on the question screen, the menu hidden and the topic window
-#      covered.
+#      painted on the screen of Xvfb, and the CPU time the program took,
+#      medians of STARTS starts, and the same for the bare window;
+#   3. memory: chapter03 through QUIZZES quizzes under Xvfb, driven by keys
+#      as a student plays them (right answers, wrong ones with the notice's
+#      OK and with Help, passes): the heap in use (glibc's malloc_stats, read
+#      with gdb) and the resident memory on question 8 of every quiz, the
+#      peak resident memory (VmHWM) through the run, and what is resident at
+#      its end, by kind and by mapping; the bare window's peak and heap once
+#      it stands painted.
 #   bench/measure_quiz.sh BUILD_DIR [BUILD_DIR...]
 # Builds need the test hooks (-DQUIZ_TEST_HOOKS=ON) and the benchmarks.
-# Environment: REPS (default 5), STARTS (default 7), QUIZZES (default 2),
+# Environment: REPS (default 5), STARTS (default 7), QUIZZES (default 20),
 # PARTS (default "bench start memory": which measurements to make).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/xsession.sh"
 reps=${REPS:-5}
 starts=${STARTS:-7}
-quizzes=${QUIZZES:-2}
+quizzes=${QUIZZES:-20}
 parts=" ${PARTS:-bench start memory} "
 command -v xclip >/dev/null || fail "xclip is not installed (scripts/install-deps.sh)"
 command -v python3 >/dev/null || fail "python3 is needed to watch the screen"
+[[ $parts != *" memory "* ]] || command -v gdb >/dev/null || fail "gdb is needed to read the heap in use"
 
 builds=()
 for b in "$@"; do builds+=("$(cd "$b" && pwd)"); done
 [ ${#builds[@]} -gt 0 ] || fail "usage: $0 BUILD_DIR [BUILD_DIR...]"
-label() { git -C "$1/.." rev-parse --short HEAD 2>/dev/null || basename "$(dirname "$1")"; }
+# A build's name: its folder, and the commit of its sources where they are
+# a git checkout of their own (not a copy inside one).
+label() {
+  local src top
+  src=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$1/CMakeCache.txt" 2>/dev/null)
+  top=$(git -C "${src:-/}" rev-parse --show-toplevel 2>/dev/null || true)
+  if [ -n "$src" ] && [ "$top" = "$src" ]; then
+    echo "$(basename "$1")@$(git -C "$src" rev-parse --short HEAD)"
+  else
+    basename "$1"
+  fi
+}
+bare=${builds[0]}/bin/quiz_bare_window
+[ -x "$bare" ] || fail "$bare is missing: build the target quiz_bare_window"
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 
 export XDG_RUNTIME_DIR=$session_dir/runtime
@@ -78,20 +97,43 @@ done
 fi
 
 if [[ $parts == *" start "* ]]; then
-echo "2. Start-up to the painted topic window (median of $starts, seconds)"
+echo "2. Start-up to the painted topic window (medians of $starts, seconds)"
 for i in $(seq "$starts"); do
-  for b in "${builds[@]}"; do
+  python3 "$here/screen_settled.py" "$session_dir/fb/Xvfb_screen0" -- "$bare" 2>/dev/null >>"$results/start-bare.txt"
+  order=("${builds[@]}")   # every other round the other way round
+  if (( i % 2 == 0 )); then order=(); for b in "${builds[@]}"; do order=("$b" "${order[@]}"); done; fi
+  for b in "${order[@]}"; do
     n=$(echo "$b" | md5sum | cut -c1-8)
     printf 'PQMPhysics Quiz - Chapter 03@Ada@Lovelace' | xclip -selection clipboard 2>/dev/null
     (cd "$b/content/ch03" && python3 "$here/screen_settled.py" "$session_dir/fb/Xvfb_screen0" -- "$b/bin/chapter03") \
       >>"$results/start-$n.txt"
   done
 done
+# Each line: seconds to the painted window, CPU seconds of the program.
+bare_start=$(awk '{print $1}' "$results/start-bare.txt" | median)
+bare_cpu=$(awk '{print $2}' "$results/start-bare.txt" | median)
+printf '   %-24s %s          CPU %s          (all: %s)\n' "bare window" "$bare_start" "$bare_cpu" \
+  "$(awk '{printf "%s ", $1}' "$results/start-bare.txt")"
 for b in "${builds[@]}"; do
   n=$(echo "$b" | md5sum | cut -c1-8)
-  printf '   %-12s %s   (all: %s)\n' "$(label "$b")" "$(median <"$results/start-$n.txt")" "$(tr '\n' ' ' <"$results/start-$n.txt")"
+  t=$(awk '{print $1}' "$results/start-$n.txt" | median)
+  c=$(awk '{print $2}' "$results/start-$n.txt" | median)
+  printf '   %-24s %s %5.2fx   CPU %s %5.2fx   (all: %s)\n' "$(label "$b")" "$t" "$(echo "$t $bare_start" | awk '{print $1 / $2}')" \
+    "$c" "$(echo "$c $bare_cpu" | awk '{print $1 / $2}')" "$(awk '{printf "%s ", $1}' "$results/start-$n.txt")"
 done
 fi
+
+# The heap in use of process $1, in bytes: glibc's malloc_stats, called in
+# the process by gdb, writes its figures to the process's standard error,
+# the file $2; the total (with the mmap'ed blocks) is the last one written.
+heap_in_use() {
+  gdb -p "$1" -batch -nx -ex 'call (void)malloc_stats()' >/dev/null 2>&1 || fail "gdb could not call malloc_stats in $1"
+  for _ in $(seq 100); do
+    tail -n 6 "$2" | grep -q "^max mmap bytes" && break
+    sleep 0.05
+  done
+  tail -n 6 "$2" | awk '/^Total/ {t = 1} t && /^in use bytes/ {print $NF}'
+}
 
 # Plays one quiz of 15 questions from the question screen's start button to
 # the analysis screen; $1 counts the quizzes of this run.
@@ -118,16 +160,34 @@ play_quiz() {
     [ "$k" -lt 15 ] && await "question $(( k + 1 )) " "$quiz"
     if [ "$k" = 8 ]; then
       sleep 0.3
-      awk '/^(VmRSS|RssAnon|RssFile|RssShmem)/ {printf "%s %.1f  ", $1, $2 / 1024}' "/proc/$program_pid/status" >>"$results/rss-$n_build.txt"
-      echo >>"$results/rss-$n_build.txt"
+      printf '%s %s %s\n' "$quiz" "$(heap_in_use "$program_pid" "$session_dir/trace")" \
+        "$(awk '/^VmRSS/ {print $2 * 1024}' "/proc/$program_pid/status")" >>"$results/heap-$n_build.txt"
     fi
   done
   await "finished score" "$quiz"
   shown FrmStats "$quiz"
 }
 
+# Resident memory of process $1 by mapping: "kB name" lines, the name being
+# the mapped file's base name, or [heap], [stack], [anon] and the like.
+resident_by_mapping() {
+  awk '/^[0-9a-f]+-[0-9a-f]+ / {n = split($0, f, " "); name = (n >= 6) ? f[n] : "[anon]"; sub(".*/", "", name)}
+       /^Rss:/ {kb[name] += $2}
+       END {for (m in kb) if (kb[m] > 0) print kb[m], m}' "/proc/$1/smaps" | sort -rn
+}
+
 if [[ $parts == *" memory "* ]]; then
 echo "3. Memory through $quizzes quizzes (MiB)"
+# The baseline: the bare window, once it stands on the screen.
+"$bare" 2>"$session_dir/bare.err" &
+bare_pid=$!
+session_pids+=($bare_pid)
+xdotool search --sync --onlyvisible --class quiz_bare_window >/dev/null
+sleep 1
+bare_heap=$(heap_in_use "$bare_pid" "$session_dir/bare.err")
+bare_hwm=$(awk '/^VmHWM/ {print $2}' "/proc/$bare_pid/status")
+resident_by_mapping "$bare_pid" >"$results/maps-bare.txt"
+kill "$bare_pid"
 for b in "${builds[@]}"; do
   n_build=$(echo "$b" | md5sum | cut -c1-8)
   notices=0
@@ -145,15 +205,49 @@ for b in "${builds[@]}"; do
       shown FrmQuestion $(( q + 1 ))
     fi
   done
-  grep VmHWM "/proc/$program_pid/status" | awk '{print $2}' >"$results/hwm-$n_build.txt"
-  grep VmRSS "/proc/$program_pid/status" | awk '{print $2}' >"$results/end-$n_build.txt"
+  awk '/^VmHWM/ {print $2}' "/proc/$program_pid/status" >"$results/hwm-$n_build.txt"
+  awk '/^VmRSS/ {print $2}' "/proc/$program_pid/status" >"$results/end-$n_build.txt"
+  grep -E '^(Rss|Anonymous|Shared_Clean|Private_Clean|Private_Dirty):' "/proc/$program_pid/smaps_rollup" \
+    >"$results/rollup-$n_build.txt"
+  resident_by_mapping "$program_pid" >"$results/maps-$n_build.txt"
   xdotool key alt+e
   wait "$menu_pid" || fail "the program did not end with status 0"
 done
+mib() { awk -v v="$1" -v d="$2" 'BEGIN {printf "%.1f", v / d}'; }
+printf '   %-24s peak (VmHWM) %5.1f          heap in use %.1f\n' "bare window" "$(mib "$bare_hwm" 1024)" \
+  "$(mib "$bare_heap" 1048576)"
 for b in "${builds[@]}"; do
   n=$(echo "$b" | md5sum | cut -c1-8)
-  printf '   %-12s peak (VmHWM) %.1f   at the analysis screen %.1f\n' "$(label "$b")" \
-    "$(awk '{print $1 / 1024}' "$results/hwm-$n.txt")" "$(awk '{print $1 / 1024}' "$results/end-$n.txt")"
-  sed 's/^/                on question 8: /' "$results/rss-$n.txt"
+  hwm=$(cat "$results/hwm-$n.txt")
+  printf '   %-24s peak (VmHWM) %5.1f (%.2fx)  at the analysis screen %.1f\n' "$(label "$b")" "$(mib "$hwm" 1024)" \
+    "$(awk -v a="$hwm" -v b="$bare_hwm" 'BEGIN {print a / b}')" "$(mib "$(cat "$results/end-$n.txt")" 1024)"
+  awk '{h[$1] = $2; printf "%s", (NR == 1 ? "      heap in use on question 8 of quiz 1.." : "") $1 ":" sprintf("%.1f", $2 / 1048576) " "}
+       END {print ""; last = NR; if (last >= 2) printf "      heap after quiz %d minus after quiz 2: %+.2f\n", last, (h[last] - h[2]) / 1048576}' \
+    "$results/heap-$n.txt"
+  awk '{printf "%s", (NR == 1 ? "      resident on question 8:              " : "") sprintf("%.1f", $3 / 1048576) " "} END {print ""}' \
+    "$results/heap-$n.txt"
+  awk '{printf "%s %.1f  ", $1, $2 / 1024} END {print ""}' "$results/rollup-$n.txt" | sed 's/^/      at the end: /'
 done
+echo "   Resident at the end by mapping (MiB), where a build differs from the bare window by 0.2 or more:"
+maps=("bare window=$results/maps-bare.txt")
+for b in "${builds[@]}"; do maps+=("$(label "$b")=$results/maps-$(echo "$b" | md5sum | cut -c1-8).txt"); done
+python3 - "${maps[@]}" <<'PY'
+import sys
+names, tables = [], []
+for arg in sys.argv[1:]:
+    name, path = arg.split("=", 1)
+    table = {}
+    for line in open(path):
+        kb, mapping = line.split(maxsplit=1)
+        table[mapping.strip()] = int(kb)
+    names.append(name)
+    tables.append(table)
+rows = sorted(set().union(*tables), key=lambda m: -max(t.get(m, 0) for t in tables[1:]))
+print("      " + f"{'mapping':34s}" + "".join(f"{n[:18]:>19s}" for n in names))
+for m in rows:
+    values = [t.get(m, 0) / 1024 for t in tables]
+    if max(abs(v - values[0]) for v in values[1:]) >= 0.2:
+        print("      " + f"{m[:34]:34s}" + "".join(f"{v:19.1f}" for v in values))
+print("      " + f"{'all':34s}" + "".join(f"{sum(t.values()) / 1024:19.1f}" for t in tables))
+PY
 fi

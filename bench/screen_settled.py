@@ -7,7 +7,9 @@ FRAMEBUFFER is the screen file of an Xvfb started with -fbdir (XWD format,
 32 bits a pixel).  Starts COMMAND, watches the screen's pixels every
 millisecond and prints the seconds from the start to the last change of
 the screen before it stayed unchanged for a second: the moment the window
-stands painted.  Then ends COMMAND.
+stands painted; then ends COMMAND and prints, second on the line, the CPU
+seconds (user and system) that it took in all, which a busy machine
+disturbs less than the time on the clock.
 """
 import mmap
 import os
@@ -53,8 +55,9 @@ def main():
             time.sleep(0.001)
     finally:
         os.killpg(child.pid, signal.SIGTERM)
-        child.wait()
-    print(f"{changed_at - t0:.3f}")
+        _, _, usage = os.wait4(child.pid, 0)
+        child.returncode = 0  # reaped above
+    print(f"{changed_at - t0:.3f} {usage.ru_utime + usage.ru_stime:.3f}")
 
 
 main()

@@ -10,6 +10,7 @@
 #include <QStylePainter>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/common/errors.h"
 #include "platform/form.h"
@@ -128,13 +129,42 @@ Command3D::Command3D(QWidget* parent, const std::string& caption) : QPushButton(
 
 void Command3D::setForeColor(QColor c) { setTextColor(this, c); }
 
+namespace {
+
+// One palette object for each distinct set of colours that buttons are
+// painted in.  The style keeps each button face it draws in the pixmap
+// cache, under a key that holds the palette's cache key; that key is new for
+// every palette object, and every window is made afresh at each load with
+// palettes of its own, so faces drawn in equal colours would pile up in the
+// cache, one more set with each load, until the cache is full.  Palettes
+// with equal colours paint alike, so the first one met stands in for the
+// rest, in the colour group (enabled, disabled) of the one it stands for.  The
+// designs use a handful of colours; the list is bounded all the same.
+QPalette sharedButtonPalette(const QPalette& palette) {
+    static auto* seen = new std::vector<QPalette>;
+    for (const QPalette& p : *seen)
+        if (p == palette) {  // the same colours in every group
+            QPalette shared = p;
+            shared.setCurrentColorGroup(palette.currentColorGroup());  // part of the copy, not of the key
+            return shared;
+        }
+    constexpr std::size_t MaxPalettes = 32;
+    if (seen->size() == MaxPalettes) seen->erase(seen->begin());
+    seen->push_back(palette);
+    return palette;
+}
+
+}  // namespace
+
 void Command3D::paintEvent(QPaintEvent*) {
-    // The style's face without its focus marks: whether it marks the focus
+    // As QPushButton paints itself, with a shared palette object, and the
+    // style's face without its focus marks: whether it marks the focus
     // depends on how the focus came, and a desktop button always shows it,
     // as a dotted frame inside its edge.
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
+    option.palette = sharedButtonPalette(option.palette);
     option.state &= ~QStyle::State_HasFocus;
     painter.drawControl(QStyle::CE_PushButton, option);
     if (!hasFocus() || !paintsOnScreen(painter)) return;

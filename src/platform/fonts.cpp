@@ -33,8 +33,12 @@ QString faceFor(std::string_view name) {
             {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")},
             {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")},
         };
+        // The installed families, compared by name: QFontDatabase::hasFamily
+        // would first have the font system resolve each name as an alias, a
+        // search that costs a good part of the program's start.
+        const QStringList installed = QFontDatabase::families();
         for (const QString& c : candidates[kind])
-            if (QFontDatabase::hasFamily(c)) {
+            if (installed.contains(c, Qt::CaseInsensitive)) {
                 face = c;
                 break;
             }

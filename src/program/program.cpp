@@ -1,7 +1,9 @@
 #include "program/program.h"
 
 #include <QApplication>
+#include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -16,6 +18,43 @@
 #include "test_hooks.h"
 
 namespace quiz {
+namespace {
+
+// The start-up phases on standard error, in milliseconds since main began
+// (test builds, QUIZ_TRACE_START=1): where a start's time goes.
+class StartTrace final : public QObject {
+public:
+    StartTrace() {
+        const char* on = std::getenv("QUIZ_TRACE_START");
+        on_ = config::TestHooks && on && *on && std::string_view(on) != "0";
+    }
+    void phase(const char* name) const {
+        if (on_)
+            std::fprintf(stderr, "quiz: start %-18s %7.1f ms\n", name,
+                         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begun_).count());
+    }
+    // Notes the first paint of a window and, once the event that painted it
+    // is done, the window standing painted.
+    void watchFirstPaint() {
+        if (on_) qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint && o->isWidgetType()) {
+            qApp->removeEventFilter(this);
+            phase("first paint");
+            QTimer::singleShot(0, this, [this] { phase("painted"); });
+        }
+        return false;
+    }
+
+private:
+    std::chrono::steady_clock::time_point begun_ = std::chrono::steady_clock::now();
+    bool on_ = false;
+};
+
+}  // namespace
 
 int runChapterProgram(const ChapterProfile& profile, int argc, char** argv) {
     if (!haveDisplay()) {
@@ -25,7 +64,9 @@ int runChapterProgram(const ChapterProfile& profile, int argc, char** argv) {
                      argc > 0 ? argv[0] : "chapter");
         return 1;
     }
+    StartTrace startTrace;
     QApplication application(argc, argv);
+    startTrace.phase("application");
     QApplication::setApplicationName(QString::fromStdString("chapter" + profile.chapterNumber));
     // No application display name: Qt would append it to every window's
     // caption, and the captions are the windows' own.
@@ -45,9 +86,13 @@ int runChapterProgram(const ChapterProfile& profile, int argc, char** argv) {
         if (trace && *trace && std::string_view(trace) != "0")
             services.trace = [](const std::string& line) { std::fprintf(stderr, "quiz: %s\n", line.c_str()); };
     }
+    startTrace.phase("services");
     App app(profile, services);
     ChapterWindows windows(app);
+    startTrace.phase("windows");
+    startTrace.watchFirstPaint();
     if (!app.start()) return control->status();
+    startTrace.phase("topics shown");
     const int status = QApplication::exec();
     return control->ended() ? control->status() : status;
 }

@@ -1,7 +1,15 @@
 // What the 3D controls put on the screen, read from grabbed images: the
 // dimmed caption of a disabled control, panels that hide what lies beneath
-// them, and the frame that shows which button has the focus.
+// them, and the frame that shows which button has the focus; and that
+// buttons of windows made afresh reuse the faces the style cached before.
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTest>
+
+#include <memory>
+#include <set>
 
 #include "platform/controls.h"
 #include "support/windows/screen_pixels.h"
@@ -21,6 +29,19 @@ struct GreyWindow {
         window.setAutoFillBackground(true);
     }
     QWidget window;
+};
+
+// The style of the screen, noting the palette cache key of every button
+// face it draws: the style caches each face under a key made of it, the
+// face's size and the button's state.
+class FaceKeys final : public QProxyStyle {
+public:
+    FaceKeys() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    void drawPrimitive(PrimitiveElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override {
+        if (e == PE_PanelButtonCommand) keys.insert(o->palette.cacheKey());
+        QProxyStyle::drawPrimitive(e, o, p, w);
+    }
+    mutable std::set<qint64> keys;
 };
 
 }  // namespace
@@ -101,6 +122,42 @@ private slots:
         ok->setFocus();
         QCOMPARE(focusFrameDots(*help), 0);
         QVERIFY(focusFrameDots(*ok) >= 20);
+    }
+
+    void buttonsOfAWindowMadeAfreshReuseTheCachedFaces() {
+        FaceKeys style;
+        const auto paintWindow = [&] {  // a window as each load makes it: new widgets, new palettes
+            GreyWindow w;
+            for (const QColor& c : {DesignBlue, DesignRed}) {
+                auto* b = new Command3D(&w.window, "&Continue");
+                b->setStyle(&style);
+                b->setGeometry(10, c == DesignBlue ? 10 : 90, 160, 66);
+                b->setForeColor(c);
+                grabbed(*b);
+            }
+        };
+        paintWindow();
+        const std::set<qint64> first = style.keys;
+        QCOMPARE(first.size(), size_t(2));  // the two colours
+        for (int load = 0; load < 3; ++load) paintWindow();
+        QVERIFY2(style.keys == first, "later loads draw no faces under new keys");
+    }
+
+    void buttonLooksAsTheStylesOwnButton() {
+        GreyWindow w;
+        const QFont font(QStringLiteral("DejaVu Sans"), 14, QFont::Bold);
+        auto* ours = new Command3D(&w.window, "&Exit");
+        auto* plain = new QPushButton(QStringLiteral("&Exit"), &w.window);
+        for (QPushButton* b : {static_cast<QPushButton*>(ours), plain}) {
+            b->setFont(font);
+            b->resize(160, 66);
+        }
+        ours->setForeColor(DesignRed);
+        plain->setPalette(ours->palette());
+        QCOMPARE(grabbed(*ours), grabbed(*plain));
+        ours->setEnabled(false);
+        plain->setEnabled(false);
+        QCOMPARE(grabbed(*ours), grabbed(*plain));
     }
 };
 
