@@ -35,7 +35,8 @@ QString faceFor(std::string_view name) {
         };
         // The installed families, compared by name: QFontDatabase::hasFamily
         // would first have the font system resolve each name as an alias, a
-        // search that costs a good part of the program's start.
+        // substitution through the whole font configuration for each name
+        // tried (some 3% of the work of a start).
         const QStringList installed = QFontDatabase::families();
         for (const QString& c : candidates[kind])
             if (installed.contains(c, Qt::CaseInsensitive)) {
