@@ -278,10 +278,10 @@ openbox_restore_key() {
   openbox --reconfigure
   sleep 0.3
 }
-# Starts chapter $1 through the program menu, traced, and waits for its
-# topic window.
-wide_chapter() {
-  trace=$work/trace-wide$1
+# Starts chapter $1 through the program menu for Ada Lovelace, traced into
+# the new file $2, and waits for its topic window.
+start_chapter() {
+  trace=$2
   : >"$trace"
   QUIZ_TRACE=1 "$bin/program-menu" --chapter "$1" --first Ada --last Lovelace --content "$content" 2>"$trace" &
   menu=$!
@@ -303,7 +303,7 @@ wide_screen() {
   openbox --config-file "$work/openbox.xml" >"$work/openbox-wide.log" 2>&1 &
   pids+=($!)
   for _ in $(seq 200); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break; sleep 0.05; done
-  wide_chapter 03
+  start_chapter 03 "$work/trace-wide03"
   fixed_and_covering FrmPick
   [ $pixels = 1 ] && margins_equal FrmPick "rgb(192,192,192)"
   shot 1920-topics
@@ -323,7 +323,7 @@ wide_screen() {
   fi
   xdotool key alt+e
   wait "$menu" || fail "chapter 03 at 1920 x 1080 did not end with status 0"
-  wide_chapter 12
+  start_chapter 12 "$work/trace-wide12"
   xdotool key alt+c
   shown FrmMenu2
   sleep 0.3
@@ -455,12 +455,8 @@ EOF
 fi
 
 echo "3. Through the program menu the topic window opens maximized, with the launch title."
-trace=$work/trace
 title="Physics Quiz - Chapter 03"
-QUIZ_TRACE=1 "$bin/program-menu" --chapter 03 --first Ada --last Lovelace --content "$content" 2>"$trace" &
-menu=$!
-pids+=($menu)
-shown FrmPick
+start_chapter 03 "$work/trace"
 caption_is FrmPick "$title"
 fixed_and_covering FrmPick
 [ "$(xclip -o -selection clipboard)" = "PQM$title@Ada@Lovelace" ] || fail "launch text not on the clipboard"
@@ -666,11 +662,7 @@ wait "$menu" || fail "the program did not end with status 0"
 
 if [ $wm = 1 ]; then
   echo "9. Chapter 12's concept screen alone has a sizable border."
-  trace=$work/trace12
-  QUIZ_TRACE=1 "$bin/program-menu" --chapter 12 --first Ada --last Lovelace --content "$content" 2>"$trace" &
-  menu=$!
-  pids+=($menu)
-  shown FrmPick
+  start_chapter 12 "$work/trace12"
   xdotool key alt+c
   shown FrmMenu2
   xdotool key alt+c
@@ -744,12 +736,7 @@ at_fraction() {
 
 if [ $wm = 1 ]; then
   echo "10. Under openbox: the frames as the windows give them; no window stays minimized or maximized."
-  trace=$work/trace-wm
-  : >"$trace"
-  QUIZ_TRACE=1 "$bin/program-menu" --chapter 03 --first Ada --last Lovelace --content "$content" 2>"$trace" &
-  menu=$!
-  pids+=($menu)
-  shown FrmPick
+  start_chapter 03 "$work/trace-wm"
   decorations_are FrmPick 0xa
   xdotool key alt+c
   shown FrmMenu2
@@ -828,12 +815,7 @@ if [ $wm = 1 ]; then
 
   echo "11. The concept screens of chapters 01 (control box) and 12 (sizable border) ask for their frames."
   for chapter in 01:0x1a 12:0xe; do
-    trace=$work/trace-wm${chapter%%:*}
-    : >"$trace"
-    QUIZ_TRACE=1 "$bin/program-menu" --chapter "${chapter%%:*}" --first Ada --last Lovelace --content "$content" 2>"$trace" &
-    menu=$!
-    pids+=($menu)
-    shown FrmPick
+    start_chapter "${chapter%%:*}" "$work/trace-wm${chapter%%:*}"
     xdotool key alt+c
     shown FrmMenu2
     xdotool key alt+c
