@@ -81,6 +81,16 @@ QPolygonF cutRing(const QPolygonF& ring, const QRectF& r) {
     return out;
 }
 
+// Calls visit(a, b) for each edge of `rings`: from each point to the next,
+// and, when `closed`, from the last back to the first.
+template <typename Visit>
+void forEachEdge(const std::vector<QPolygonF>& rings, bool closed, Visit visit) {
+    for (const QPolygonF& ring : rings) {
+        const qsizetype n = ring.size();
+        for (qsizetype i = closed ? 0 : 1; i < n; ++i) visit(ring[i == 0 ? n - 1 : i - 1], ring[i]);
+    }
+}
+
 // The work of rasterizing the edges of `rings` (device pixels) on the rows
 // of `shown`: each edge counts on the rows it crosses, `sides` times (2 for
 // the two sides of a pen's stroke), widened by `widen` pixels above and
@@ -102,13 +112,7 @@ bool rowWork(const std::vector<QPolygonF>& rings, bool closed, const QRectF& sho
     // crossings per row, from their changes at each edge's ends.
     double crossed = 0, cells = 0;
     int lowest = rows, highest = 0;
-    auto eachEdge = [&](auto visit) {
-        for (const QPolygonF& ring : rings) {
-            const qsizetype n = ring.size();
-            for (qsizetype i = closed ? 0 : 1; i < n; ++i) visit(ring[i == 0 ? n - 1 : i - 1], ring[i]);
-        }
-    };
-    eachEdge([&](QPointF a, QPointF b) {
+    forEachEdge(rings, closed, [&](QPointF a, QPointF b) {
         int first, end;
         span(a, b, first, end);
         if (end <= first) return;
@@ -126,7 +130,7 @@ bool rowWork(const std::vector<QPolygonF>& rings, bool closed, const QRectF& sho
     // crossing of the row for each cell.
     const std::size_t count = static_cast<std::size_t>(highest - lowest) + 1;
     std::vector<double> crossingsChange(count, 0), cellsChange(count, 0);
-    eachEdge([&](QPointF a, QPointF b) {
+    forEachEdge(rings, closed, [&](QPointF a, QPointF b) {
         int first, end;
         span(a, b, first, end);
         if (end <= first) return;
@@ -203,16 +207,12 @@ std::vector<Stretch> stretchesInside(const QPolygonF& logical, const QPolygonF& 
 // where it can show, and one for each segment.
 double strokeLength(const std::vector<QPolygonF>& rings, bool closed, const QRectF& shown) {
     double length = 0;
-    for (const QPolygonF& ring : rings) {
-        const qsizetype n = ring.size();
-        for (qsizetype i = closed ? 0 : 1; i < n; ++i) {
-            const QPointF a = ring[i == 0 ? n - 1 : i - 1], b = ring[i];
-            double enter, leave;
-            length += 1;
-            if (segmentInside(a, b, shown, enter, leave))
-                length += (leave - enter) * std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y()));
-        }
-    }
+    forEachEdge(rings, closed, [&](QPointF a, QPointF b) {
+        double enter, leave;
+        length += 1;
+        if (segmentInside(a, b, shown, enter, leave))
+            length += (leave - enter) * std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y()));
+    });
     return length;
 }
 
@@ -503,19 +503,15 @@ void Player::fillRows(const std::vector<QPolygonF>& rings, Qt::FillRule rule) {
         int first, end, dir;
     };
     std::vector<Edge> edges;
-    for (const QPolygonF& ring : rings) {
-        const qsizetype n = ring.size();
-        for (qsizetype i = 0; i < n; ++i) {
-            const QPointF a = ring[i == 0 ? n - 1 : i - 1], b = ring[i];
-            if (a.y() == b.y()) continue;
-            const QPointF low = a.y() < b.y() ? a : b, high = a.y() < b.y() ? b : a;
-            const int first = static_cast<int>(std::clamp(std::ceil(low.y() - top - 0.5), 0.0, rows));
-            const int end = static_cast<int>(std::clamp(std::ceil(high.y() - top - 0.5), 0.0, rows));
-            if (end <= first) continue;
-            const double slope = (high.x() - low.x()) / (high.y() - low.y());
-            edges.push_back({low.x() + (top + first + 0.5 - low.y()) * slope, slope, first, end, b.y() > a.y() ? 1 : -1});
-        }
-    }
+    forEachEdge(rings, true, [&](QPointF a, QPointF b) {
+        if (a.y() == b.y()) return;
+        const QPointF low = a.y() < b.y() ? a : b, high = a.y() < b.y() ? b : a;
+        const int first = static_cast<int>(std::clamp(std::ceil(low.y() - top - 0.5), 0.0, rows));
+        const int end = static_cast<int>(std::clamp(std::ceil(high.y() - top - 0.5), 0.0, rows));
+        if (end <= first) return;
+        const double slope = (high.x() - low.x()) / (high.y() - low.y());
+        edges.push_back({low.x() + (top + first + 0.5 - low.y()) * slope, slope, first, end, b.y() > a.y() ? 1 : -1});
+    });
     std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.first < b.first; });
     // The active edges in the order of their crossings, kept from row to
     // row: the order changes little from one row to the next, so that an
