@@ -12,9 +12,7 @@ namespace quiz {
 namespace {
 
 // The moment of a trace line about the penalty timer: milliseconds of the
-// system's monotonic clock, which scripts can read too.  Taken before the
-// timer is switched on, so that a period measured from it is never longer
-// than the timer's own.
+// system's monotonic clock, which scripts can read too.
 std::string traceMoment() {
     using namespace std::chrono;
     return std::to_string(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
@@ -116,9 +114,7 @@ void FrmQuestion::StartQuiz() {
     RunState& run = app_.run();
     Panel3D2->setCaption(run.firstName + " " + run.lastName);
     setScore(StartScore);
-    const std::string on = traceMoment();
-    Timer1->setEnabled(true);
-    services().traceLine("timer on at " + on);
+    startPenaltyPeriod();
     run.questionNumber = 0;
     ShowNextQuestion();
     Command3D1->hide();
@@ -166,6 +162,15 @@ void FrmQuestion::AdvanceQuestion() {
     }
 }
 
+// Switches the stopped penalty timer on: a full period begins.  The trace's
+// moment is taken just before, so that a period measured from it is never
+// longer than the timer's own.
+void FrmQuestion::startPenaltyPeriod() {
+    const std::string on = traceMoment();
+    Timer1->setEnabled(true);
+    services().traceLine("timer on at " + on);
+}
+
 void FrmQuestion::enableAfterNotice() {
     setEnabled(true);
     Command3D2->setEnabled(true);
@@ -173,9 +178,7 @@ void FrmQuestion::enableAfterNotice() {
 
 void FrmQuestion::nextQuestionAfterNotice() {
     ShowNextQuestion();
-    const std::string on = traceMoment();
-    Timer1->setEnabled(true);  // it was off: a full period begins
-    services().traceLine("timer on at " + on);
+    startPenaltyPeriod();
     // The screen, active again, gives the focus back to the answer box that
     // last had it; disabling the window dropped it, so it is handed back.
     Text1->setFocus();

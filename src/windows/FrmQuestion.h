@@ -73,6 +73,8 @@ protected:
     void onUnload() override;
 
 private:
+    void startPenaltyPeriod();
+
     App& app_;
     BankState bank_;  // outlives every unload
     std::unique_ptr<DrawingSurface> surface_;
