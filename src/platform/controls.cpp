@@ -1,6 +1,8 @@
 #include "platform/controls.h"
 
 #include <QApplication>
+#include <qdrawutil.h>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QPaintEngine>
 #include <QProxyStyle>
@@ -199,7 +201,11 @@ namespace {
 // Parts of the controls that grow with the design: the check box's box,
 // sized from the box's own height, and a horizontal scroll bar's arrow
 // buttons, as wide as a 615-twip-high bar shows them in the designs (225
-// twips each).
+// twips each).  And the frame of a group box as Fusion draws it, from the
+// style's own image: the style reads that image by name, which makes Qt
+// load every image format plug-in to ask whether it reads the file (some
+// milliseconds of the start, and their pages held for the whole run); read
+// with its format named, it needs none.
 class DesignStyle final : public QProxyStyle {
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
@@ -209,6 +215,34 @@ public:
             return std::max(14, widget->height() * 225 / 615);
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element == PE_FrameGroupBox && baseStyle()->name() == QLatin1String("fusion")) {
+            if (!groupBoxFrameRead_) {
+                QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"),
+                                    "png");
+                reader.setAutoDetectImageFormat(false);
+                groupBoxFrame_ = QPixmap::fromImage(reader.read());
+                groupBoxFrameRead_ = true;
+            }
+            if (!groupBoxFrame_.isNull()) {
+                // Below the caption (a titled box), with the image's corners
+                // kept and its edges stretched.
+                const auto* box = qobject_cast<const QGroupBox*>(widget);
+                int top = 3;
+                if (!box || box->isCheckable() || !box->title().isEmpty())
+                    top += std::max(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget),
+                                    option->fontMetrics.height());
+                qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), groupBoxFrame_);
+                return;
+            }
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+private:
+    mutable QPixmap groupBoxFrame_;
+    mutable bool groupBoxFrameRead_ = false;
 };
 
 }  // namespace
@@ -242,6 +276,7 @@ void Check3D::paintEvent(QPaintEvent*) {
 }
 
 Frame3D::Frame3D(QWidget* parent, const std::string& caption) : QGroupBox(parent) {
+    setStyle(designStyle());
     setTitle(QString::fromStdString(caption));
     setFlat(false);
     setFocusPolicy(Qt::NoFocus);
@@ -300,46 +335,12 @@ void PictureControl::drawPicture(QPainter& painter) const {
 
 void PictureControl::paintEvent(QPaintEvent*) {
     if (!picture_) return;
+    // Drawn from the records at every paint, cut to what the paint renews:
+    // the player's work budget bounds a draw, and the window keeps no copy
+    // of a picture beside its own buffer.  Painted into a recorded picture or
+    // onto a printer, the records go as vectors.
     QPainter painter(this);
-    // The screen (and a grab of it) takes the image; anything else the
-    // records.  The image has the device's pixels, so it needs a device that
-    // only scales, the same both ways.
-    const QTransform toDevice = painter.deviceTransform();
-    const double ratio = toDevice.m11();
-    const bool screen = painter.paintEngine()->type() == QPaintEngine::Raster &&
-                        toDevice.type() <= QTransform::TxScale && ratio > 0 && toDevice.m22() == ratio;
-    if (!screen) {
-        drawPicture(painter);
-        return;
-    }
-    // Only the part of the picture inside its window can be seen: the image
-    // covers that part, so a picture that declares itself yards wide costs no
-    // more than the window.
-    const QRect area = rect() & QRect(mapFrom(window(), QPoint(0, 0)), window()->size());
-    if (area.isEmpty()) return;
-    const QSize pixels(static_cast<int>(std::ceil(area.width() * ratio)), static_cast<int>(std::ceil(area.height() * ratio)));
-    if (screenImageArea_ != area || screenImage_.size() != pixels || screenImage_.devicePixelRatio() != ratio ||
-        screenImageScale_ != pixelsPerTwip()) {
-        screenImage_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        screenImage_.setDevicePixelRatio(ratio);
-        screenImage_.fill(Qt::transparent);
-        QPainter onImage(&screenImage_);
-        onImage.translate(-area.topLeft());
-        drawPicture(onImage);
-        screenImageArea_ = area;
-        screenImageScale_ = pixelsPerTwip();
-    }
-    painter.drawImage(QPointF(area.topLeft()), screenImage_);
-}
-
-void PictureControl::resizeEvent(QResizeEvent* e) {
-    screenImage_ = QImage();
-    QWidget::resizeEvent(e);
-}
-
-void PictureControl::hideEvent(QHideEvent* e) {
-    screenImage_ = QImage();
-    QWidget::hideEvent(e);
+    drawPicture(painter);
 }
 
 PictureArrayWidget::PictureArrayWidget(FormWidget& form, const PictureSet& set, PictureWindow window) {

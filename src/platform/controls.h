@@ -115,11 +115,9 @@ QStyle* designStyle();
 // The character code of a key event as a key press sees it (0: none).
 int keyCharCode(const QKeyEvent* e);
 
-// One picture control: shows a placeable metafile at its natural size.
-// On the screen the picture is drawn once per size into an image that every
-// repaint reuses, and let go of when the control is hidden; painted into a
-// recorded picture or onto a printer, it is drawn from its records, as
-// vectors.
+// One picture control: shows a placeable metafile at its natural size,
+// drawn from its records at every paint (as vectors, where the paint is
+// recorded or printed).
 class PictureControl : public QWidget {
     Q_OBJECT
 public:
@@ -127,23 +125,15 @@ public:
     ~PictureControl() override;
     bool hasPicture() const;
     QSizeF naturalSizeTwips() const;
-    // The image the screen shows, as last drawn: the part of the picture
-    // inside its window (null before the first repaint and while hidden).
-    const QImage& screenImage() const { return screenImage_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    void resizeEvent(QResizeEvent* e) override;
-    void hideEvent(QHideEvent* e) override;
 
 private:
     double pixelsPerTwip() const;
     void drawPicture(QPainter& painter) const;
 
     std::unique_ptr<Metafile> picture_;
-    QImage screenImage_;
-    QRect screenImageArea_;        // the part of the control it covers
-    double screenImageScale_ = 0;  // the pixels per twip it was drawn at
 };
 
 // A window's picture array, built from a picture set: index -> control.

@@ -1,6 +1,7 @@
 #include "program/program.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 #include <QTimer>
 
 #include <chrono>
@@ -71,6 +72,10 @@ int runChapterProgram(const ChapterProfile& profile, int argc, char** argv) {
     // No application display name: Qt would append it to every window's
     // caption, and the captions are the windows' own.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The style would keep every button face it draws, for each size and
+    // state, some hundred kilobytes a window that stay for the whole run.  A
+    // face draws anew in microseconds, the same pixels, so none is kept.
+    QPixmapCache::setCacheLimit(0);
 
     auto clipboard = makeQtClipboard();
     auto messages = makeQtMessageBox();

@@ -1,7 +1,12 @@
 // What the 3D controls put on the screen, read from grabbed images: the
 // dimmed caption of a disabled control, panels that hide what lies beneath
 // them, and the frame that shows which button has the focus; and that
-// buttons of windows made afresh reuse the faces the style cached before.
+// buttons of windows made afresh reuse the faces the style cached before;
+// and that with no faces kept (as the program runs) the controls look the
+// same.
+#include <QFile>
+#include <QGroupBox>
+#include <QPixmapCache>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleFactory>
@@ -50,6 +55,31 @@ class ControlsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void frameLooksAsTheStylesOwnGroupBoxAndLoadsNoImagePlugin() {
+        // First in this test: nothing has read an image by name yet.
+        const auto imagePluginsLoaded = [] {
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+        };
+        if (imagePluginsLoaded()) QSKIP("an image format plug-in was loaded before the test");
+        GreyWindow w;
+        const QFont font(QStringLiteral("DejaVu Sans"), 12, QFont::Bold);
+        auto* ours = new Frame3D(&w.window, "Select Topics:");
+        ours->setGeometry(0, 0, 300, 150);
+        ours->setFont(font);
+        const QImage drawn = grabbed(*ours);
+        QVERIFY2(!imagePluginsLoaded(), "drawing the frame loaded the image format plug-ins");
+        auto* plain = new QGroupBox(QStringLiteral("Select Topics:"), &w.window);
+        plain->setGeometry(0, 0, 300, 150);
+        plain->setFont(font);
+        plain->setPalette(ours->palette());
+        QCOMPARE(drawn, grabbed(*plain));
+        QVERIFY(darkestGrey(drawn, QRect(0, 40, 300, 110)) < qGray(DesignGrey.rgb()));  // a frame is there
+        ours->setTitle(QString());
+        plain->setTitle(QString());
+        QCOMPARE(grabbed(*ours), grabbed(*plain));
+    }
+
     void panelDimsOnlyWhenDisabledItself() {
         GreyWindow w;
         auto* panel = new Panel3D(&w.window);
@@ -158,6 +188,39 @@ private slots:
         ours->setEnabled(false);
         plain->setEnabled(false);
         QCOMPARE(grabbed(*ours), grabbed(*plain));
+    }
+
+    void controlsLookTheSameWithNoFacesKept() {
+        // The program keeps no style pixmaps: every paint draws the faces
+        // anew, and must put the same pixels on the screen as the cache does.
+        GreyWindow w;
+        const QFont font(QStringLiteral("DejaVu Sans"), 14, QFont::Bold);
+        auto* frame = new Frame3D(&w.window, " Topics");
+        frame->setGeometry(5, 5, 390, 190);
+        auto* box = new Check3D(frame);
+        box->setGeometry(20, 40, 60, 40);
+        box->setChecked(true);
+        auto* exit = new Command3D(frame, "&Exit");
+        exit->setForeColor(DesignRed);
+        auto* help = new Command3D(frame, "&Help");
+        auto* dim = new Command3D(frame, "&OK");
+        dim->setEnabled(false);
+        int y = 20;
+        for (Command3D* b : {exit, help, dim}) {
+            b->setFont(font);
+            b->setGeometry(200, y, 160, 50);
+            y += 55;
+        }
+        help->setDefault(true);
+        const int limit = QPixmapCache::cacheLimit();
+        QPixmapCache::clear();
+        const QImage cached = grabbed(w.window);
+        QCOMPARE(grabbed(w.window), cached);  // from the cache
+        QPixmapCache::setCacheLimit(0);
+        QPixmapCache::clear();
+        const QImage afresh = grabbed(w.window);
+        QPixmapCache::setCacheLimit(limit);
+        QCOMPARE(afresh, cached);
     }
 };
 

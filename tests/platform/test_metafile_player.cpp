@@ -1,11 +1,13 @@
 // The metafile player: pictures written by our writer render at their
 // natural size with what their records say; damaged files are refused and
 // never read out of bounds.
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPicture>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
@@ -710,7 +712,10 @@ private slots:
         QCOMPARE(direct, recorded);
     }
 
-    void theScreenReusesTheDrawnPicture() {
+    void aRepaintOfPartOfThePictureShowsItAsDrawn() {
+        // What reaches the screen after a repaint of a strip across the
+        // picture is the picture drawn whole; after a new size, the picture
+        // as that size shows it.
         QWidget window;
         window.resize(400, 300);
         const Bytes file = outline16000(PenSolid, 15);
@@ -718,19 +723,18 @@ private slots:
         control->setGeometry(20, 20, 288, 192);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const QImage first = window.grab().toImage();
-        const qint64 drawn = control->screenImage().cacheKey();
-        QVERIFY(!control->screenImage().isNull());
-        control->repaint();
-        QCOMPARE(window.grab().toImage(), first);
-        QCOMPARE(control->screenImage().cacheKey(), drawn);  // not drawn again
-
-        // A new size draws it anew; hiding lets the image go.
-        control->resize(300, 200);
-        window.grab();
-        QVERIFY(control->screenImage().cacheKey() != drawn);
-        control->hide();
-        QVERIFY(control->screenImage().isNull());
+        auto onScreen = [&] {
+            return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        auto fresh = [&] { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+        const QImage whole = onScreen();
+        QCOMPARE(whole, fresh());
+        control->repaint(QRect(40, 60, 200, 30));
+        QCOMPARE(onScreen(), whole);
+        control->resize(150, 100);  // a smaller control cuts the picture
+        QApplication::processEvents();
+        QCOMPARE(onScreen(), fresh());
+        QVERIFY(onScreen() != whole);
     }
 
     void aPictureLargerThanItsWindowCostsNoMoreThanTheWindow() {
@@ -747,14 +751,13 @@ private slots:
         control->setGeometry(20, 20, qRound(natural.width() / 15), qRound(natural.height() / 15));
         QCOMPARE(control->width(), 19200);
         const QImage shown = window.grab().toImage();
-        QCOMPARE(control->screenImage().size(), QSize(380, 280));  // the window less the control's offset
         QCOMPARE(shown.pixel(200, 150), qRgb(255, 0, 0));
         QCOMPARE(shown.pixel(10, 10), window.grab().toImage().pixel(10, 10));  // left of the picture: the window
     }
 
     void theScreenShowsThePictureAsDrawn() {
-        // The reused image matches the picture drawn on the window directly,
-        // but for the rounding of smoothed edges blended twice.
+        // The window shows the picture exactly as it draws on the window's
+        // pixels directly.
         const Bytes file = outline16000(PenDash, 0);
         const QImage shown = grabInWindow(file);
         QWidget window;
@@ -768,15 +771,7 @@ private slots:
             const auto mf = Metafile::parse(file);
             mf->draw(painter, QRectF(QPointF(0, 0), mf->naturalSizeTwips()));
         }
-        QCOMPARE(shown.size(), expected.size());
-        int largest = 0;  // the largest difference of a colour channel
-        for (int y = 0; y < shown.height(); ++y)
-            for (int x = 0; x < shown.width(); ++x) {
-                const QRgb a = shown.pixel(x, y), b = expected.pixel(x, y);
-                largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                    std::abs(qBlue(a) - qBlue(b))});
-            }
-        QVERIFY2(largest <= 12, qPrintable(QString("a colour differs by %1").arg(largest)));  // blending rounds
+        QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
     }
 
     void aRecordedWindowKeepsThePictureAsVectors() {
@@ -799,7 +794,6 @@ private slots:
             QPainter painter(&recorded);
             window.render(&painter);
         }
-        QVERIFY(control->screenImage().isNull());
         PaintRecorder played;
         {
             QPainter painter(&played);
