@@ -1,7 +1,8 @@
 #include "engine/content/content.h"
 
 #include <charconv>
-#include <fstream>
+#include <cstdio>
+#include <memory>
 
 #include "engine/common/errors.h"
 
@@ -195,8 +196,20 @@ std::vector<std::int32_t> readIndexFile(const std::filesystem::path& path, std::
     if (!std::filesystem::is_regular_file(path, ec)) {
         throw ContentError(name + ": the file is missing or is not a regular file");
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ContentError(name + ": the file cannot be opened for reading");
+    // Read through C's stdio, as the content files are: a C++ stream would
+    // set up the whole C++ locale (a few hundred kilobytes of library code)
+    // to read some digits.
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) throw ContentError(name + ": the file cannot be opened for reading");
+    struct {
+        std::FILE* file;
+        int get() { return std::getc(file); }
+        int peek() {
+            const int c = std::getc(file);
+            if (c != EOF) std::ungetc(c, file);
+            return c;
+        }
+    } in{file.get()};
 
     std::vector<std::int32_t> numbers;
     numbers.reserve(static_cast<std::size_t>(count > 0 ? count : 0));
@@ -204,11 +217,11 @@ std::vector<std::int32_t> readIndexFile(const std::filesystem::path& path, std::
     while (static_cast<int>(numbers.size()) < count) {
         // Separators before the number.
         int c = in.get();
-        while (c != std::char_traits<char>::eof() && isIndexSeparator(static_cast<char>(c))) {
+        while (c != EOF && isIndexSeparator(static_cast<char>(c))) {
             if (c == '\n') ++lineNumber;
             c = in.get();
         }
-        if (c == std::char_traits<char>::eof()) break;
+        if (c == EOF) break;
 
         // The number's characters, up to the next separator.  The last
         // number needed is read only as far as it goes on as a number, so
@@ -217,14 +230,14 @@ std::vector<std::int32_t> readIndexFile(const std::filesystem::path& path, std::
         std::string token(1, static_cast<char>(c));
         while (token.size() < MaxIndexToken) {
             c = in.peek();
-            if (c == std::char_traits<char>::eof() || isIndexSeparator(static_cast<char>(c))) break;
+            if (c == EOF || isIndexSeparator(static_cast<char>(c))) break;
             token.push_back(static_cast<char>(in.get()));
         }
         const std::string where =
             name + ", number " + std::to_string(numbers.size() + 1) + " (line " + std::to_string(lineNumber) + "): ";
         const std::size_t used = wholeNumberLength(token);
         c = in.peek();
-        const bool cutShort = token.size() == MaxIndexToken && c != std::char_traits<char>::eof() &&
+        const bool cutShort = token.size() == MaxIndexToken && c != EOF &&
                               !isIndexSeparator(static_cast<char>(c));
         if (cutShort && (!last || used == token.size())) throw ContentError(where + "the number is too long");
         std::int32_t value = 0;
