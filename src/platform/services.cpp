@@ -8,6 +8,8 @@
 
 #include <exception>
 
+#include "platform/x11_clipboard.h"
+
 namespace quiz {
 
 void HandlerRunner::run(const std::function<void()>& handler) {
@@ -64,7 +66,10 @@ namespace {
 
 class QtClipboard final : public Clipboard {
 public:
-    std::string text() override { return QGuiApplication::clipboard()->text().toStdString(); }
+    std::string text() override {
+        if (auto text = readX11ClipboardText()) return *text;
+        return QGuiApplication::clipboard()->text().toStdString();
+    }
     void clear() override { QGuiApplication::clipboard()->clear(); }
 };
 
