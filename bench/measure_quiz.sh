@@ -126,8 +126,30 @@ fi
 # The heap in use of process $1, in bytes: glibc's malloc_stats, called in
 # the process by gdb, writes its figures to the process's standard error,
 # the file $2; the total (with the mmap'ed blocks) is the last one written.
+# The call is made only while the main thread is outside malloc: there it
+# would wait for the lock that the thread itself holds, for ever.  Other
+# threads run on during the call (no scheduler locking) and let theirs go.
 heap_in_use() {
-  gdb -p "$1" -batch -nx -ex 'call (void)malloc_stats()' >/dev/null 2>&1 || fail "gdb could not call malloc_stats in $1"
+  local try out
+  for try in $(seq 50); do
+    out=$(timeout 60 gdb -p "$1" -batch -nx -ex 'set scheduler-locking off' -ex 'thread 1' -ex 'python
+import gdb
+f, busy = gdb.newest_frame(), False
+while f is not None and not busy:
+    name = f.name() or ""
+    busy = any(k in name for k in ("malloc", "free", "realloc", "calloc", "memalign", "_int_", "arena", "tcache"))
+    f = f.older()
+if busy:
+    print("QUIZ-HEAP-BUSY")
+else:
+    gdb.execute("call (void)malloc_stats()")
+    print("QUIZ-HEAP-DONE")
+' 2>&1) || fail "gdb could not call malloc_stats in $1"
+    if [[ $out == *QUIZ-HEAP-DONE* ]]; then break; fi
+    [[ $out == *QUIZ-HEAP-BUSY* ]] || fail "gdb could not call malloc_stats in $1: $(echo "$out" | tail -n 3)"
+    sleep 0.1
+  done
+  [[ $out == *QUIZ-HEAP-DONE* ]] || fail "the main thread of $1 stayed in malloc"
   for _ in $(seq 100); do
     tail -n 6 "$2" | grep -q "^max mmap bytes" && break
     sleep 0.05
