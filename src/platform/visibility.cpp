@@ -7,23 +7,15 @@
 #include <QWidget>
 
 #if defined(QUIZ_HAVE_XCB) && QT_CONFIG(xcb)
-#include <xcb/xcb.h>
-
-#include <cstdlib>
 #include <map>
-#include <memory>
+
+#include "platform/xcb_support.h"
 #endif
 
 namespace quiz {
 
 #if defined(QUIZ_HAVE_XCB) && QT_CONFIG(xcb)
 namespace {
-
-xcb_connection_t* connection() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
 
 struct Watched {
     QPointer<QWidget> widget;
@@ -62,7 +54,7 @@ VisibilityFilter& filter() {
 }  // namespace
 
 void watchVisibility(QWidget& window, std::function<void(bool covered)> changed) {
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = xcb::qtConnection();
     if (!c) return;
     const auto w = static_cast<xcb_window_t>(window.winId());
     auto& table = filter().watched;
@@ -74,8 +66,8 @@ void watchVisibility(QWidget& window, std::function<void(bool covered)> changed)
     table[w] = Watched{&window, std::move(changed)};
     // The server reports to the clients that ask: the program's own mask
     // with visibility added.
-    const std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr), &std::free);
+    const xcb::Reply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr));
     if (!attributes) return;
     const uint32_t mask = attributes->your_event_mask | XCB_EVENT_MASK_VISIBILITY_CHANGE;
     xcb_change_window_attributes(c, w, XCB_CW_EVENT_MASK, &mask);

@@ -6,14 +6,12 @@
 #include <QWindow>
 
 #if defined(QUIZ_HAVE_XCB) && QT_CONFIG(xcb)
-#include <xcb/xcb.h>
-
 #include <chrono>
-#include <cstdlib>
 #include <memory>
-#include <string_view>
 #include <thread>
 #include <vector>
+
+#include "platform/xcb_support.h"
 #endif
 
 namespace quiz {
@@ -21,23 +19,7 @@ namespace quiz {
 #if defined(QUIZ_HAVE_XCB) && QT_CONFIG(xcb)
 namespace {
 
-struct FreeReply {
-    void operator()(void* p) const { std::free(p); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeReply>;
-
-xcb_connection_t* connection() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t atom(xcb_connection_t* c, std::string_view name) {
-    Reply<xcb_intern_atom_reply_t> r(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(name.size()), name.data()), nullptr));
-    return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
+using xcb::Reply;
 
 // The 32-bit values of a window property (empty when it is not there).
 std::vector<uint32_t> cardinals(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property, xcb_atom_t type) {
@@ -58,12 +40,12 @@ xcb_window_t nativeWindow(QWidget& window) { return static_cast<xcb_window_t>(wi
 
 // A running window manager that supports `feature` (a _NET_SUPPORTED atom).
 bool windowManagerSupports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t feature) {
-    const xcb_atom_t check = atom(c, "_NET_SUPPORTING_WM_CHECK");
+    const xcb_atom_t check = xcb::internAtom(c, "_NET_SUPPORTING_WM_CHECK");
     const auto child = cardinals(c, root, check, XCB_ATOM_WINDOW);
     if (child.empty()) return false;
     const auto self = cardinals(c, child[0], check, XCB_ATOM_WINDOW);  // a stale mark names no live window
     if (self.empty() || self[0] != child[0]) return false;
-    for (uint32_t a : cardinals(c, root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM))
+    for (uint32_t a : cardinals(c, root, xcb::internAtom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM))
         if (a == feature) return true;
     return false;
 }
@@ -84,20 +66,21 @@ constexpr uint32_t MwmDecorMenu = 1u << 4;
 }  // namespace
 
 void writeNativeCaption(QWidget& window) {
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = xcb::qtConnection();
     if (!c || !window.windowHandle()) return;
     const QByteArray title = window.windowHandle()->title().toUtf8();
     const xcb_window_t w = nativeWindow(window);
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom(c, "_NET_WM_NAME"), atom(c, "UTF8_STRING"), 8,
-                        static_cast<uint32_t>(title.size()), title.constData());
+    const auto [name, utf8] = xcb::internAtoms<2>(c, {"_NET_WM_NAME", "UTF8_STRING"});
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, name, utf8, 8, static_cast<uint32_t>(title.size()),
+                        title.constData());
     xcb_flush(c);
 }
 
 void writeFrameRules(QWidget& window, const FrameRules& rules) {
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = xcb::qtConnection();
     if (!c) return;
     const xcb_window_t w = nativeWindow(window);
-    const xcb_atom_t hintsAtom = atom(c, "_MOTIF_WM_HINTS");
+    const xcb_atom_t hintsAtom = xcb::internAtom(c, "_MOTIF_WM_HINTS");
     std::vector<uint32_t> hints = cardinals(c, w, hintsAtom, hintsAtom);
     hints.resize(5, 0);  // keeps the input mode and status that Qt wrote
     uint32_t functions = 0;
@@ -117,21 +100,20 @@ void writeFrameRules(QWidget& window, const FrameRules& rules) {
 }
 
 void writeWindowRole(QWidget& window) {
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = xcb::qtConnection();
     if (!c) return;
     const QByteArray role = window.objectName().toLatin1();
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, nativeWindow(window), atom(c, "WM_WINDOW_ROLE"), XCB_ATOM_STRING, 8,
-                        static_cast<uint32_t>(role.size()), role.constData());
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, nativeWindow(window), xcb::internAtom(c, "WM_WINDOW_ROLE"),
+                        XCB_ATOM_STRING, 8, static_cast<uint32_t>(role.size()), role.constData());
     xcb_flush(c);
 }
 
 std::optional<QMargins> askFrameExtents(QWidget& window) {
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = xcb::qtConnection();
     if (!c) return std::nullopt;
     const xcb_window_t w = nativeWindow(window);
     const xcb_window_t root = rootOf(c, w);
-    const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
+    const auto [request, extents] = xcb::internAtoms<2>(c, {"_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"});
     if (root == XCB_WINDOW_NONE || !windowManagerSupports(c, root, request)) return std::nullopt;
     xcb_delete_property(c, w, extents);  // the answer must be about the hints as they are now
     xcb_client_message_event_t ask{};

@@ -5,14 +5,11 @@
 
 #if defined(QUIZ_HAVE_XCB) && QT_CONFIG(xcb)
 #include <poll.h>
-#include <xcb/xcb.h>
 
-#include <array>
 #include <cerrno>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
+
+#include "platform/xcb_support.h"
 #endif
 
 namespace quiz {
@@ -25,30 +22,11 @@ namespace {
 constexpr std::uint32_t LongsPerRead = 1u << 18;
 constexpr std::size_t MaxTextBytes = 16u << 20;
 
-template <typename T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-template <typename T>
-Reply<T> reply(T* r) {
-    return Reply<T>(r, &std::free);
-}
-
-// The atoms of `names`, asked for together (XCB_ATOM_NONE where one fails).
-template <std::size_t N>
-std::array<xcb_atom_t, N> internAtoms(xcb_connection_t* c, const std::array<const char*, N>& names) {
-    std::array<xcb_intern_atom_cookie_t, N> cookies;
-    for (std::size_t i = 0; i < N; ++i)
-        cookies[i] = xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
-    std::array<xcb_atom_t, N> atoms;
-    for (std::size_t i = 0; i < N; ++i) {
-        auto r = reply(xcb_intern_atom_reply(c, cookies[i], nullptr));
-        atoms[i] = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
-    }
-    return atoms;
-}
+using xcb::Reply;
 
 xcb_window_t selectionOwner(xcb_connection_t* c, xcb_atom_t selection) {
-    auto r = reply(xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr));
+    const Reply<xcb_get_selection_owner_reply_t> r(
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr));
     return r ? r->owner : xcb_window_t{XCB_WINDOW_NONE};
 }
 
@@ -103,11 +81,8 @@ template <typename Wanted>
 bool waitFor(Connection& x, Wanted wanted, std::chrono::steady_clock::time_point deadline) {
     xcb_connection_t* c = x.get();
     for (;;) {
-        while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
-            const bool found = wanted(event);
-            std::free(event);
-            if (found) return true;
-        }
+        for (Reply<xcb_generic_event_t> event(xcb_poll_for_event(c)); event; event.reset(xcb_poll_for_event(c)))
+            if (wanted(event.get())) return true;
         if (x.failed()) return false;
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) return false;
@@ -149,15 +124,15 @@ bool readProperty(Connection& x, xcb_atom_t property, xcb_atom_t incr, xcb_atom_
     xcb_connection_t* c = x.get();
     for (std::uint32_t offset = 0;;) {
         // The server deletes the property once a read reaches its end.
-        auto part = reply(xcb_get_property_reply(
+        const Reply<xcb_get_property_reply_t> part(xcb_get_property_reply(
             c, xcb_get_property(c, 1, x.window(), property, XCB_GET_PROPERTY_TYPE_ANY, offset, LongsPerRead), nullptr));
         if (!part) return false;
         type = part->type;
         if (type == incr) return true;  // the size of the text to come, in 32 bits
         if (part->format != 8 && type != XCB_ATOM_NONE) return false;
         const int length = xcb_get_property_value_length(part.get());
-        if (static_cast<std::size_t>(bytes.size()) + static_cast<std::size_t>(length) + part->bytes_after > MaxTextBytes)
-            return false;
+        const std::size_t total = static_cast<std::size_t>(bytes.size()) + static_cast<std::size_t>(length);
+        if (total + part->bytes_after > MaxTextBytes) return false;
         bytes.append(static_cast<const char*>(xcb_get_property_value(part.get())), length);
         if (part->bytes_after == 0) return true;
         offset += static_cast<std::uint32_t>(length) / 4;
@@ -193,9 +168,7 @@ std::optional<QByteArray> readText(Connection& x, xcb_atom_t property, xcb_atom_
 }  // namespace
 
 std::optional<std::string> readX11ClipboardText(std::chrono::milliseconds timeout) {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return std::nullopt;
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* qt = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* qt = xcb::qtConnection();
     if (!qt) return std::nullopt;
     const auto deadline = std::chrono::steady_clock::now() + timeout;
 
@@ -203,7 +176,7 @@ std::optional<std::string> readX11ClipboardText(std::chrono::milliseconds timeou
     if (x.failed()) return std::nullopt;
     xcb_connection_t* c = x.get();
     const auto [clipboard, utf8, incr, property] =
-        internAtoms<4>(c, {"CLIPBOARD", "UTF8_STRING", "INCR", "QUIZ_CLIPBOARD_TEXT"});
+        xcb::internAtoms<4>(c, {"CLIPBOARD", "UTF8_STRING", "INCR", "QUIZ_CLIPBOARD_TEXT"});
     if (clipboard == XCB_ATOM_NONE || utf8 == XCB_ATOM_NONE || incr == XCB_ATOM_NONE || property == XCB_ATOM_NONE)
         return std::nullopt;
 
