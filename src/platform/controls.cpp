@@ -208,6 +208,12 @@ namespace {
 // with its format named, it needs none.
 class DesignStyle final : public QProxyStyle {
 public:
+    DesignStyle() {
+        if (baseStyle()->name() != QLatin1String("fusion")) return;
+        QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"), "png");
+        reader.setAutoDetectImageFormat(false);
+        groupBoxFrame_ = QPixmap::fromImage(reader.read());
+    }
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
         if ((metric == PM_IndicatorWidth || metric == PM_IndicatorHeight) && widget)
             return std::max(13, widget->height() * 2 / 5);
@@ -217,32 +223,21 @@ public:
     }
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
-        if (element == PE_FrameGroupBox && baseStyle()->name() == QLatin1String("fusion")) {
-            if (!groupBoxFrameRead_) {
-                QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"),
-                                    "png");
-                reader.setAutoDetectImageFormat(false);
-                groupBoxFrame_ = QPixmap::fromImage(reader.read());
-                groupBoxFrameRead_ = true;
-            }
-            if (!groupBoxFrame_.isNull()) {
-                // Below the caption (a titled box), with the image's corners
-                // kept and its edges stretched.
-                const auto* box = qobject_cast<const QGroupBox*>(widget);
-                int top = 3;
-                if (!box || box->isCheckable() || !box->title().isEmpty())
-                    top += std::max(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget),
-                                    option->fontMetrics.height());
-                qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), groupBoxFrame_);
-                return;
-            }
+        if (element == PE_FrameGroupBox && !groupBoxFrame_.isNull()) {
+            // Below the caption (a titled box), with the image's corners kept
+            // and its edges stretched.
+            const auto* box = qobject_cast<const QGroupBox*>(widget);
+            int top = 3;
+            if (!box || box->isCheckable() || !box->title().isEmpty())
+                top += std::max(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget), option->fontMetrics.height());
+            qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), groupBoxFrame_);
+            return;
         }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 
 private:
-    mutable QPixmap groupBoxFrame_;
-    mutable bool groupBoxFrameRead_ = false;
+    QPixmap groupBoxFrame_;  // Fusion's own image; none under another style
 };
 
 }  // namespace
