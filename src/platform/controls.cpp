@@ -141,7 +141,9 @@ namespace {
 // cache, one more set with each load, until the cache is full.  Palettes
 // with equal colours paint alike, so the first one met stands in for the
 // rest, in the colour group (enabled, disabled) of the one it stands for.  The
-// designs use a handful of colours; the list is bounded all the same.
+// designs use a handful of colours; the list is bounded all the same.  (The
+// chapter programs keep no style pixmaps at all, program.cpp; this bounds
+// the faces wherever the cache is on.)
 QPalette sharedButtonPalette(const QPalette& palette) {
     static auto* seen = new std::vector<QPalette>;
     for (const QPalette& p : *seen)
